@@ -1,0 +1,84 @@
+#include "base/files.h"
+
+#include <QDir>
+#include <QFile>
+#include <QRegularExpression>
+#include <QSaveFile>
+
+namespace keron {
+namespace {
+
+Error FileError(const char* what, const QString& path, const QFileDevice& file) {
+  return {QString("%1 \"%2\".\n%3").arg(what, QDir::toNativeSeparators(path), file.errorString())};
+}
+
+}  // namespace
+
+Status ReplaceFile(const QString& path, const std::function<Status(const WriteBytes&)>& fill) {
+  constexpr const char* kFailure = "Не вдалося записати файл";
+
+  QSaveFile file(path);
+  if (!file.open(QIODevice::WriteOnly | QIODevice::Unbuffered)) {
+    return FileError(kFailure, path, file);
+  }
+  // QSaveFile would commit a file whose last write was cut short by a full disk, so what is left
+  // over is written again until that succeeds or fails outright.
+  bool is_whole = true;
+  const Status filled = fill([&](QByteArrayView bytes) {
+    while (is_whole && !bytes.isEmpty()) {
+      const qint64 written = file.write(bytes.data(), bytes.size());
+      is_whole = written > 0;
+      if (is_whole) bytes = bytes.sliced(written);
+    }
+  });
+  if (!filled.ok()) return filled;
+  if (!is_whole || !file.commit()) return FileError(kFailure, path, file);
+  return {};
+}
+
+Status ReplaceFile(const QString& path, const QByteArray& contents) {
+  return ReplaceFile(path, [&](const WriteBytes& write) {
+    write(contents);
+    return Status();
+  });
+}
+
+Result<QByteArray> ReadWholeFile(const QString& path) {
+  QFile file(path);
+  QByteArray contents;
+  if (file.open(QIODevice::ReadOnly)) contents = file.readAll();
+  if (file.error() != QFile::NoError) return FileError("Не вдалося прочитати файл", path, file);
+  return contents;
+}
+
+Status RemoveFile(const QString& path) {
+  QFile file(path);
+  if (!file.remove()) return FileError("Не вдалося вилучити файл", path, file);
+  return {};
+}
+
+Status KeepCopyOfDamagedFile(const QString& path) {
+  QString copy = path + ".damaged";
+  for (int number = 2; QFile::exists(copy); ++number) {
+    copy = path + ".damaged-" + QString::number(number);
+  }
+  QFile file(path);
+  if (!file.copy(copy)) return FileError("Не вдалося зберегти копію файла", path, file);
+  return {};
+}
+
+QString PathIgnoringCase(const QString& folder, const QString& name) {
+  const QDir dir(folder);
+  if (!dir.exists(name)) {
+    for (const QString& entry : dir.entryList(QDir::Files | QDir::Hidden)) {
+      if (entry.compare(name, Qt::CaseInsensitive) == 0) return dir.filePath(entry);
+    }
+  }
+  return dir.filePath(name);
+}
+
+QString ToFileName(QString name) {
+  return name.replace(QRegularExpression(R"([/\\:*?"<>|\x00-\x1f]|^[.~])"), "_");
+}
+
+}  // namespace keron

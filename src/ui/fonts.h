@@ -1,0 +1,35 @@
+// The program's four typefaces, and a quick way to measure many texts.
+#pragma once
+
+#include <QFont>
+#include <QFontMetricsF>
+#include <vector>
+
+namespace keron {
+
+// All are Liberation faces: they have Cyrillic, and the widths that the layouts count on.
+enum class Face { kSans, kNarrow, kMono, kSerif };
+
+enum FontStyle { kRegular = 0, kBold = 1, kItalic = 2, kBoldItalic = kBold | kItalic };
+
+// Windows are laid out in pixels, so a point is taken at 96 DPI whatever the screen says.
+QFont Font(double points, FontStyle style = kRegular, Face face = Face::kSans);
+QFont PixelFont(int pixels, FontStyle style = kRegular, Face face = Face::kSans);
+
+// Measures by adding up the characters' advances. That is exact for our fonts, which do not kern,
+// and far quicker than shaping every cell of a large table.
+class TextRuler {
+ public:
+  explicit TextRuler(const QFont& font);
+
+  // Of several lines, the widest counts.
+  int Width(QStringView text) const;
+
+ private:
+  qreal Advance(QChar character) const;
+
+  QFontMetricsF metrics_;
+  mutable std::vector<qreal> advances_;  // By character code; negative until first asked for.
+};
+
+}  // namespace keron

@@ -1,0 +1,50 @@
+#include "ui/look.h"
+
+#include <QApplication>
+#include <QToolTip>
+#include <QTranslator>
+#include <clocale>
+
+#include "ui/colors.h"
+#include "ui/fonts.h"
+
+namespace keron {
+namespace {
+
+// Cells and fields have fixed light colours, which a dark desktop theme would make unreadable.
+QPalette LightPalette() {
+  QPalette palette(color::kFace, color::kFace);
+  palette.setColor(QPalette::Highlight, color::kHighlight);
+  palette.setColor(QPalette::HighlightedText, color::kWhite);
+  palette.setColor(QPalette::ToolTipBase, color::kInfo);
+  palette.setColor(QPalette::ToolTipText, color::kBlack);
+  palette.setColor(QPalette::Disabled, QPalette::Base, color::kFace);
+  for (const auto role : {QPalette::WindowText, QPalette::Text, QPalette::ButtonText}) {
+    palette.setColor(QPalette::Disabled, role, QColor(150, 150, 150));
+  }
+  return palette;
+}
+
+}  // namespace
+
+void SetUpLook(QApplication& application) {
+  // QApplication has just adopted the user's locale, under which C libraries would write numbers
+  // into workbooks with a decimal comma.
+  std::setlocale(LC_NUMERIC, "C");
+  QLocale::setDefault(QLocale(QLocale::Ukrainian));
+
+  auto* translator = new QTranslator(&application);
+  if (translator->load(":/ui/qtbase_uk.qm")) QApplication::installTranslator(translator);
+
+  QApplication::setApplicationName("КЕРОН");
+  QApplication::setDesktopSettingsAware(false);
+  QApplication::setStyle("Fusion");
+  QApplication::setPalette(LightPalette());
+  QToolTip::setPalette(LightPalette());
+  QApplication::setFont(Font(8));
+  for (const char* kind : {"QMenuBar", "QMenu", "QMessageBox", "QFileDialog", "QTipLabel"}) {
+    QApplication::setFont(Font(9), kind);
+  }
+}
+
+}  // namespace keron

@@ -1,0 +1,74 @@
+#include "support/testing.h"
+
+#include <sys/resource.h>
+
+#include <csignal>
+
+#include "base/files.h"
+
+QT_BEGIN_NAMESPACE
+void PrintTo(const QString& text, std::ostream* out) { *out << '"' << text << '"'; }
+std::ostream& operator<<(std::ostream& out, const QString& text) {
+  return out << text.toStdString();
+}
+QT_END_NAMESPACE
+
+namespace keron {
+namespace {
+
+// Returns the limit that held before.
+quint64 SetFileSizeLimit(quint64 bytes) {
+  rlimit limit{};
+  getrlimit(RLIMIT_FSIZE, &limit);
+  const quint64 previous = std::exchange(limit.rlim_cur, bytes);
+  setrlimit(RLIMIT_FSIZE, &limit);
+  return previous;
+}
+
+}  // namespace
+
+QString ProjectPath(const QString& relative_path) { return KERON_SOURCE_DIR "/" + relative_path; }
+
+CellTable ExpectedTable(const QString& sample, const QString& name) {
+  const Result<QByteArray> bytes =
+      ReadWholeFile(ProjectPath("tests/expected/" + sample + "/" + name + ".tsv"));
+  EXPECT_TRUE(IsOk(bytes));
+  if (!bytes.ok()) return {};
+
+  QStringList lines = QString::fromUtf8(*bytes).split('\n');
+  lines.removeLast();
+  CellTable table({.columns = static_cast<int>(lines.first().count('\t')) + 1});
+  for (const QString& line : lines) table.AppendRow(line.split('\t'));
+  return table;
+}
+
+testing::AssertionResult SameCells(const CellTable& actual, const CellTable& expected) {
+  constexpr int kMostRowsShown = 5;
+
+  QStringList differences;
+  if (actual.columns() != expected.columns() || actual.rows() != expected.rows()) {
+    differences.append(QString("%1 x %2 cells, expected %3 x %4")
+                           .arg(actual.columns())
+                           .arg(actual.rows())
+                           .arg(expected.columns())
+                           .arg(expected.rows()));
+  }
+  const int rows = std::min(actual.rows(), expected.rows());
+  for (int row = 0; row < rows && differences.size() < kMostRowsShown; ++row) {
+    if (actual.Row(row) == expected.Row(row)) continue;
+    differences.append(
+        QString("row %1\n  actual:   %2\n  expected: %3")
+            .arg(QString::number(row), actual.Row(row).join('|'), expected.Row(row).join('|')));
+  }
+  if (differences.isEmpty()) return testing::AssertionSuccess();
+  return testing::AssertionFailure() << "\n" << differences.join('\n');
+}
+
+FullDisk::FullDisk(qint64 bytes) {
+  std::signal(SIGXFSZ, SIG_IGN);
+  previous_limit_ = SetFileSizeLimit(bytes);
+}
+
+FullDisk::~FullDisk() { SetFileSizeLimit(previous_limit_); }
+
+}  // namespace keron
