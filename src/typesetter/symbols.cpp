@@ -1,0 +1,67 @@
+#include "typesetter/symbols.h"
+
+#include <string_view>
+
+#include "base/cp1251.h"
+
+namespace keron::typesetter {
+namespace {
+
+// What each character stands for, by its Windows-1251 code.
+constexpr int kFirstLowCode = 0x20;
+constexpr std::u16string_view kLowSymbols =
+    u" !∀#∃%&∋()∗+,−./0123456789:;<=>?"
+    u"≅ΑΒΧΔΕΦΓΗΙϑΚΛΜΝΟΠΘΡΣΤΥςΩΞΨΖ[∴]⊥_"
+    u"‾αβχδεφγηιϕκλμνοπθρστυϖωξψζ{|}∼";
+constexpr int kFirstHighCode = 0xA1;
+constexpr std::u16string_view kHighSymbols =
+    u"ϒ′≤⁄∞ƒ♣♦♥♠↔←↑→↓"
+    u"°±″≥×∝∂•÷≠≡≈…|—↵"
+    u"ℵℑℜҐ⊗⊕∅∩∪⊃⊇⊄⊂⊆∈∉"
+    u"∠∇®©™∏√⋅¬∧∨⇔⇐⇑⇒⇓"
+    u"◊⟨®ґ™∑⎛≤±≈←↑→↓↔♥"
+    u"∞⟩∫⌠⎮⌡⎞⎟⎠⎤⎥⎦⎫⎬⎭";
+static_assert(kFirstLowCode + kLowSymbols.size() == 0x7F);
+static_assert(kFirstHighCode + kHighSymbols.size() == 0xFF);
+
+// Digits and punctuation are raised: that is how a topic gets an ion's charge or a product's dot.
+constexpr std::u16string_view kRaised = u"!#%&()*+,-./0123456789:;<=>?";
+constexpr int kRaise = 5;
+
+char16_t SymbolOf(char16_t written) {
+  const size_t code = static_cast<uchar>(EncodeCp1251(QStringView(&written, 1))[0]);
+  if (code - kFirstLowCode < kLowSymbols.size()) return kLowSymbols[code - kFirstLowCode];
+  if (code - kFirstHighCode < kHighSymbols.size()) return kHighSymbols[code - kFirstHighCode];
+  return written;
+}
+
+// Capitals and most signs are wide, and are set smaller to stay within their cell.
+int SizeOf(char16_t written, char16_t symbol, int h) {
+  if ((written >= u'^' && written <= u'~') || symbol == u'≈') return h + 3;
+  if (symbol == u'→' || symbol == u'↔') return h <= 16 ? h - 3 : h - 5;
+  return h - 1;
+}
+
+int LiftOf(char16_t written, int h) {
+  if (kRaised.find(written) == kRaised.npos) return 0;
+  return written == u',' ? kRaise + h : kRaise;
+}
+
+}  // namespace
+
+GlyphStep AsSymbol(GlyphStep written, int h) {
+  GlyphStep glyph = written;
+  glyph.character = SymbolOf(written.character);
+  if (glyph.character == u'ґ' || glyph.character == u'Ґ') return glyph;
+
+  glyph.symbol = true;
+  glyph.size = SizeOf(written.character, glyph.character, h);
+  glyph.top_left.ry() -= LiftOf(written.character, h);
+  // A slanted ⊥ or ∠ would read as another sign.
+  if (glyph.style == TextStyle::kItalic && !QChar::isLetterOrNumber(glyph.character)) {
+    glyph.style = TextStyle::kUpright;
+  }
+  return glyph;
+}
+
+}  // namespace keron::typesetter

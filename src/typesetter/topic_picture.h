@@ -1,0 +1,17 @@
+// A monitoring's topic, with its formulas typeset, as a picture of the size of `box`.
+// The text shrinks from `largest_size`, in points, until it fits.
+#pragma once
+
+#include <QColor>
+#include <QImage>
+
+namespace keron {
+
+// For the notice board and for pop-ups.
+QImage DrawTopicPicture(const QString& text, QSize box, int largest_size, QColor color,
+                        QColor background);
+
+// For header cells: set more tightly, on a transparent ground.
+QImage RenderFormula(const QString& text, QSize box, int largest_size, QColor color);
+
+}  // namespace keron
