@@ -1,0 +1,125 @@
+#include "export/excel/sheet.h"
+
+#include <algorithm>
+
+namespace keron {
+namespace {
+
+void MoveText(SheetCell& from, SheetCell& to) {
+  to.text = std::exchange(from.text, {});
+  to.character_fonts = std::exchange(from.character_fonts, {});
+  to.stays_text = from.stays_text;
+}
+
+}  // namespace
+
+void Sheet::WriteGridBlock(const CellTable& table, int first_row) {
+  for (int row = 0; row < table.rows(); ++row) {
+    for (int column = 0; column < table.columns(); ++column) {
+      Cell(kA + column, first_row + row).Text(table.At(column, row));
+    }
+  }
+}
+
+void Sheet::InsertColumn(int column) {
+  for (int row = 1; row <= rows(); ++row) {
+    std::vector<SheetCell>& cells = rows_[row - 1];
+    if (std::ssize(cells) < column) continue;
+    SheetCell added{.format = At(column - 1, row).format, .is_written = At(column, row).is_written};
+    added.is_merged = MergeAt(column, row).left < column;
+    cells.insert(cells.begin() + column - 1, std::move(added));
+    columns_ = std::max(columns_, static_cast<int>(cells.size()));
+  }
+  for (CellRange& merge : merges_) {
+    if (merge.left >= column) ++merge.left;
+    if (merge.right >= column) ++merge.right;
+  }
+  std::map<int, double> widths = {{column, ColumnWidth(column - 1)}};
+  for (const auto& [old, width] : widths_) widths[old < column ? old : old + 1] = width;
+  widths_ = std::move(widths);
+}
+
+void Sheet::LayOver(const Sheet& under) {
+  for (int row = 1; row <= under.rows(); ++row) {
+    for (int column = kA; column <= under.columns(); ++column) {
+      const SheetCell& lower = under.At(column, row);
+      const SheetCell& upper = At(column, row);
+      if (lower.text.isEmpty() || upper.is_written || upper.is_merged) continue;
+      Cell(column, row).Text(lower.text);
+      Edit(column, row).stays_text = lower.stays_text;
+    }
+  }
+}
+
+const SheetCell& Sheet::At(int column, int row) const {
+  static const SheetCell kBlank;
+  const bool exists =
+      row >= 1 && row <= rows() && column >= kA && column <= std::ssize(rows_[row - 1]);
+  return exists ? rows_[row - 1][column - 1] : kBlank;
+}
+
+const SheetCell& Sheet::At(const QString& address) const {
+  const CellRange range = CellRange::Parse(address);
+  return At(range.left, range.top);
+}
+
+QStringList Sheet::MergeAddresses() const {
+  QStringList addresses;
+  for (const CellRange& merge : merges_) addresses.append(merge.Address());
+  return addresses;
+}
+
+CellRange Sheet::MergeAt(int column, int row) const {
+  const CellRange cell{column, row, column, row};
+  if (!At(column, row).is_merged) return cell;
+  return *std::ranges::find_if(merges_, [&](CellRange merge) { return merge.Contains(cell); });
+}
+
+double Sheet::ColumnWidth(int column) const {
+  const auto found = widths_.find(column);
+  return found == widths_.end() ? kStandardWidth : found->second;
+}
+
+std::optional<double> Sheet::RowHeight(int row) const {
+  const auto found = heights_.find(row);
+  return found == heights_.end() ? std::nullopt : std::optional(found->second);
+}
+
+SheetCell& Sheet::Edit(int column, int row) {
+  Q_ASSERT(column >= kA && row >= 1);
+  if (row > rows()) rows_.resize(row);
+  std::vector<SheetCell>& cells = rows_[row - 1];
+  if (column > std::ssize(cells)) {
+    columns_ = std::max(columns_, column);
+    cells.reserve(columns_);
+    cells.resize(column);
+  }
+  return cells[column - 1];
+}
+
+void Sheet::Merge(CellRange range) {
+  if (range.IsEmpty() || range.IsOneCell()) return;
+
+  // Having absorbed one merge, the range may reach another.
+  const auto overlaps = [&](CellRange merge) { return merge.Overlaps(range); };
+  for (auto old = merges_.begin();
+       (old = std::ranges::find_if(merges_, overlaps)) != merges_.end();) {
+    range = range.United(*old);
+    merges_.erase(old);
+  }
+  merges_.push_back(range);
+
+  SheetCell kept;
+  for (int row = range.top; row <= range.bottom; ++row) {
+    for (int column = range.left; column <= range.right; ++column) {
+      SheetCell& cell = Edit(column, row);
+      if (kept.text.isEmpty()) MoveText(cell, kept);
+      cell.text.clear();
+      cell.character_fonts.clear();
+      cell.is_merged = true;
+    }
+  }
+  if (!kept.text.isEmpty()) MoveText(kept, Edit(range.left, range.top));
+}
+
+}  // namespace keron

@@ -1,0 +1,26 @@
+#include "export/excel/sheet_cell.h"
+
+namespace keron {
+
+std::vector<TextRun> SheetCell::Runs() const {
+  if (text.isEmpty()) return {};
+  if (character_fonts.empty()) return {{text, format.font}};
+
+  std::vector<TextRun> runs;
+  for (int i = 0; i < text.size(); ++i) {
+    if (runs.empty() || runs.back().font != FontAt(i)) runs.push_back({{}, FontAt(i)});
+    runs.back().text += text[i];
+  }
+  return runs;
+}
+
+CellFont SheetCell::FontAt(int position) const {
+  return position < std::ssize(character_fonts) ? character_fonts[position] : format.font;
+}
+
+std::optional<DecimalNumber> SheetCell::Number() const {
+  if (stays_text || (!character_fonts.empty() && Runs().size() > 1)) return std::nullopt;
+  return ParseDecimal(text);
+}
+
+}  // namespace keron

@@ -1,0 +1,23 @@
+// How much room the texts of a sheet need. A workbook file cannot ask for fitted columns, and the
+// fonts of the computer that opens it are unknown, so these are estimates that err on the wide
+// side.
+#pragma once
+
+#include <QSizeF>
+#include <map>
+
+#include "export/excel/sheet.h"
+
+namespace keron {
+
+// Nothing for an empty column. Cells merged across columns do not count.
+std::optional<double> FittedWidth(const Sheet& sheet, int column);
+
+// In points: the heights that the layout gave, and those that wrapped and rotated texts need.
+// The spreadsheet program fits the other rows itself.
+std::map<int, double> RowHeights(const Sheet& sheet);
+
+// In pixels.
+QSizeF CommentSize(const CellComment& comment);
+
+}  // namespace keron

@@ -1,0 +1,167 @@
+#include "export/excel/xlsx_writer.h"
+
+#include <xlsxwriter.h>
+
+#include <QDir>
+#include <QFile>
+#include <algorithm>
+#include <clocale>
+
+#include "export/excel/sheet_metrics.h"
+#include "export/excel/xlsx_formats.h"
+
+namespace keron {
+namespace {
+
+// The library prints numbers with the C library, which under a Ukrainian locale would put a
+// decimal comma into the file.
+class PlainNumbers {
+ public:
+  PlainNumbers() : plain_(newlocale(LC_ALL_MASK, "C", nullptr)), previous_(uselocale(plain_)) {}
+  PlainNumbers(const PlainNumbers&) = delete;
+  PlainNumbers& operator=(const PlainNumbers&) = delete;
+  ~PlainNumbers() {
+    uselocale(previous_);
+    freelocale(plain_);
+  }
+
+ private:
+  locale_t plain_;
+  locale_t previous_;
+};
+
+// Cut to what a cell can hold, and with blanks for the characters that XML cannot.
+QByteArray ToXmlText(QString text) {
+  constexpr int kLongestText = 32767;
+  text.truncate(kLongestText);
+  const auto is_illegal = [](QChar c) { return (c < u' ' && c != u'\n') || c.unicode() >= 0xfffe; };
+  if (std::any_of(text.cbegin(), text.cend(), is_illegal)) {
+    std::replace_if(text.begin(), text.end(), is_illegal, u' ');
+  }
+  return text.toUtf8();
+}
+
+class SheetWriter {
+ public:
+  SheetWriter(const Sheet& sheet, lxw_workbook* workbook)
+      : sheet_(sheet), target_(workbook_add_worksheet(workbook, "Протокол")), formats_(workbook) {}
+
+  // Returns the first error.
+  lxw_error Write() {
+    WriteSizes();
+    SetUpPage();
+    // Merging blanks the cells, so it comes before them.
+    for (const CellRange& merge : sheet_.merges()) {
+      Check(worksheet_merge_range(target_, merge.top - 1, merge.left - 1, merge.bottom - 1,
+                                  merge.right - 1, "", formats_.Get({})));
+    }
+    for (int row = 0; row < sheet_.rows(); ++row) {
+      for (int column = 0; column < sheet_.columns(); ++column) {
+        const SheetCell& cell = sheet_.At(column + 1, row + 1);
+        Check(WriteCell(row, column, cell));
+        if (cell.comment) Check(WriteComment(row, column, *cell.comment));
+      }
+    }
+    Check(worksheet_ignore_errors(target_, LXW_IGNORE_NUMBER_STORED_AS_TEXT, "A1:XFD1048576"));
+    return error_;
+  }
+
+ private:
+  void Check(lxw_error error) {
+    if (error_ == LXW_NO_ERROR) error_ = error;
+  }
+
+  void WriteSizes() {
+    for (int column = 0; column < sheet_.columns(); ++column) {
+      Check(worksheet_set_column(target_, column, column, sheet_.ColumnWidth(column + 1), nullptr));
+    }
+    for (const auto& [row, height] : RowHeights(sheet_)) {
+      Check(worksheet_set_row(target_, row - 1, height, nullptr));
+    }
+  }
+
+  // A table is shrunk to the width of the paper for as long as it stays legible.
+  void SetUpPage() {
+    constexpr int kA4 = 9;
+    constexpr double kMargin = 0.4;  // In inches.
+    constexpr double kWidestPortrait = 110;
+    constexpr double kWidestLandscape = 300;
+
+    double width = 0;
+    for (int column = kA; column <= sheet_.columns(); ++column) width += sheet_.ColumnWidth(column);
+    worksheet_set_paper(target_, kA4);
+    worksheet_set_margins(target_, kMargin, kMargin, kMargin, kMargin);
+    if (width > kWidestPortrait) worksheet_set_landscape(target_);
+    worksheet_fit_to_pages(target_, static_cast<uint16_t>(1 + width / kWidestLandscape), 0);
+  }
+
+  lxw_error WriteCell(int row, int column, const SheetCell& cell) {
+    CellFormat format = cell.format;
+    if (cell.text.isEmpty()) {
+      if (format == CellFormat()) return LXW_NO_ERROR;
+      return worksheet_write_blank(target_, row, column, formats_.Get(format));
+    }
+    format.font = cell.FontAt(0);
+    if (const std::optional<DecimalNumber> number = cell.Number()) {
+      return worksheet_write_number(target_, row, column, number->ToDouble(),
+                                    formats_.Get(format, number->decimals));
+    }
+    format.wrap |= cell.text.contains(u'\n');
+    lxw_format* look =
+        formats_.Get(format, cell.stays_text ? XlsxFormats::kText : XlsxFormats::kGeneral);
+    if (const std::vector<TextRun> runs = cell.Runs(); runs.size() > 1) {
+      return WriteRuns(row, column, runs, look);
+    }
+    return worksheet_write_string(target_, row, column, ToXmlText(cell.text).constData(), look);
+  }
+
+  lxw_error WriteRuns(int row, int column, const std::vector<TextRun>& runs, lxw_format* look) {
+    std::vector<QByteArray> texts(runs.size());
+    std::vector<lxw_rich_string_tuple> fragments(runs.size());
+    std::vector<lxw_rich_string_tuple*> list(runs.size() + 1, nullptr);
+    for (size_t i = 0; i < runs.size(); ++i) {
+      texts[i] = ToXmlText(runs[i].text);
+      fragments[i] = {formats_.Get({.font = runs[i].font}), texts[i].data()};
+      list[i] = &fragments[i];
+    }
+    return worksheet_write_rich_string(target_, row, column, list.data(), look);
+  }
+
+  lxw_error WriteComment(int row, int column, const CellComment& comment) {
+    if (comment.text.isEmpty()) return LXW_NO_ERROR;
+    const QSize size = CommentSize(comment).toSize();
+    QByteArray face = comment.look.face ? TypefaceName(*comment.look.face) : "Tahoma";
+    lxw_comment_options options{};
+    options.width = size.width();
+    options.height = size.height();
+    options.font_name = face.data();
+    options.font_size = comment.look.size;
+    return worksheet_write_comment_opt(target_, row, column, ToXmlText(comment.text).constData(),
+                                       &options);
+  }
+
+  const Sheet& sheet_;
+  lxw_worksheet* target_;
+  XlsxFormats formats_;
+  lxw_error error_ = LXW_NO_ERROR;
+};
+
+}  // namespace
+
+Status WriteWorkbook(const Sheet& sheet, const QString& path) {
+  const Error failure{
+      QString("Не вдалося записати файл \"%1\".").arg(QDir::toNativeSeparators(path))};
+  if (sheet.rows() > LXW_ROW_MAX || sheet.columns() > LXW_COL_MAX) {
+    return Error{failure.message + "\nТаблиця завелика для аркуша."};
+  }
+
+  const PlainNumbers plain_numbers;
+  lxw_workbook* workbook = workbook_new(QFile::encodeName(path).constData());
+  if (!workbook) return failure;
+  const lxw_error written = SheetWriter(sheet, workbook).Write();
+  const lxw_error closed = workbook_close(workbook);
+  if (written != LXW_NO_ERROR || closed != LXW_NO_ERROR) return failure;
+  return {};
+}
+
+}  // namespace keron
