@@ -41,6 +41,7 @@ enum class Glyph : char16_t {
   kTeacherReport = 0xf19d,
   kTrash = 0xf1f8,
   kUndo = 0xf0e2,
+  kUp = 0xf0d8,
 };
 
 QFont GlyphFont(int pixels);
