@@ -57,6 +57,11 @@ Status RemoveFile(const QString& path) {
   return {};
 }
 
+Status MakeFolder(const QString& path) {
+  if (QDir().mkpath(path)) return {};
+  return Error{QString("Не вдалося створити папку \"%1\".").arg(QDir::toNativeSeparators(path))};
+}
+
 Status KeepCopyOfDamagedFile(const QString& path) {
   QString copy = path + ".damaged";
   for (int number = 2; QFile::exists(copy); ++number) {

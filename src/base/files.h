@@ -22,6 +22,9 @@ Result<QByteArray> ReadWholeFile(const QString& path);
 
 Status RemoveFile(const QString& path);
 
+// Succeeds also when the folder is there already.
+Status MakeFolder(const QString& path);
+
 // Copies a damaged file to a free name beside it, so that rewriting it destroys nothing.
 Status KeepCopyOfDamagedFile(const QString& path);
 

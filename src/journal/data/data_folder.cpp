@@ -1,0 +1,42 @@
+#include "journal/data/data_folder.h"
+
+#include <QDir>
+
+#include "base/files.h"
+#include "journal/data/lists_file.h"
+#include "journal/data/school_years.h"
+
+namespace keron {
+
+DataFolder::DataFolder(QString root, Settings settings, Calendar calendar)
+    : root_(std::move(root)), settings_(std::move(settings)), calendar_(std::move(calendar)) {}
+
+QString DataFolder::PathOfYear(const QString& year) const { return QDir(root_).filePath(year); }
+
+QStringList DataFolder::OpenNewestYear() {
+  const QString year =
+      NewestYearFolder(ScanYearFolders(root_)).value_or(YearFolderName(Today().year()));
+  const Status made = MakeFolder(PathOfYear(year));
+  QStringList problems = OpenYear(year);
+  if (!made.ok()) problems.prepend(made.error().message);
+  return problems;
+}
+
+QStringList DataFolder::OpenYear(const QString& year) {
+  year_ = year;
+  LoadedLists loaded = ReadYearLists(YearPath());
+  lists_ = std::move(loaded.table);
+  emit ListsChanged();
+  emit YearOpened();
+  return loaded.problems;
+}
+
+Status DataFolder::SaveLists(const QString& school, ListsTable changed) {
+  if (Status written = WriteSchoolFile(YearPath(), school, changed); !written.ok()) return written;
+  lists_ = std::move(changed);
+  if (!lists_.schools.contains(school)) lists_.schools.append(school);
+  emit ListsChanged();
+  return {};
+}
+
+}  // namespace keron

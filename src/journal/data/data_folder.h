@@ -1,0 +1,52 @@
+// The folder in which a school's data lives, with the open school year and that year's lists.
+#pragma once
+
+#include <QObject>
+
+#include "base/result.h"
+#include "base/settings.h"
+#include "journal/data/journal.h"
+#include "journal/data/lists_table.h"
+
+namespace keron {
+
+// Whatever offers a choice of school, class, subject or teacher refills itself on ListsChanged.
+class DataFolder : public QObject {
+  Q_OBJECT
+
+ public:
+  DataFolder(QString root, Settings settings, Calendar calendar);
+
+  const QString& root() const { return root_; }
+  const Settings& settings() const { return settings_; }
+  QDate Today() const { return calendar_(); }
+
+  const QString& year() const { return year_; }
+  QString YearPath() const { return PathOfYear(year_); }
+  QString PathOfYear(const QString& year) const;
+
+  const ListsTable& lists() const { return lists_; }
+
+  // Both read the year's lists and return what the user should be told about them. The newest
+  // year is made, from today's date, when there is none.
+  [[nodiscard]] QStringList OpenNewestYear();
+  [[nodiscard]] QStringList OpenYear(const QString& year);
+
+  // Writes the school's lists out of `changed`, which becomes the table only if that succeeds.
+  Status SaveLists(const QString& school, ListsTable changed);
+
+ signals:
+  // The lists have been read anew or saved.
+  void ListsChanged();
+  // Follows ListsChanged when they have been read anew.
+  void YearOpened();
+
+ private:
+  QString root_;
+  Settings settings_;
+  Calendar calendar_;
+  QString year_;
+  ListsTable lists_;
+};
+
+}  // namespace keron

@@ -1,0 +1,24 @@
+// Journal files, "*.dbn": for each record a header block, N name blocks and N mark blocks.
+#pragma once
+
+#include <functional>
+
+#include "base/result.h"
+#include "journal/data/journal.h"
+
+namespace keron {
+
+// Sees a record without its marks, and with its kind as stored. Returns whether to load it.
+using RecordFilter = std::function<bool(const Record& header)>;
+
+// Adds the file's records to the journal; one that is there already is replaced. When the file is
+// damaged, every sound record that can be reached is still loaded and an error says so.
+Status LoadJournalFile(const QString& path, Journal& journal, const RecordFilter& accepts = {});
+
+// Makes the file hold exactly this journal.
+Status SaveJournalFile(const QString& path, const Journal& journal);
+
+// Adds the journal after what the file holds, or creates the file.
+Status AppendToJournalFile(const QString& path, const Journal& journal);
+
+}  // namespace keron

@@ -1,0 +1,107 @@
+#include "journal/data/journal_file.h"
+
+#include "base/files.h"
+#include "support/samples.h"
+
+namespace keron {
+namespace {
+
+using testing::ElementsAre;
+
+constexpr int kBlock = 212;
+
+class JournalFileTest : public testing::Test {
+ protected:
+  Journal Load() {
+    Journal journal;
+    status_ = LoadJournalFile(path_, journal);
+    return journal;
+  }
+
+  static Record OnDay(int day) {
+    Record record = RecordWithMarks({day, kNoMark});
+    record.date = QDate(2025, 10, day);
+    return record;
+  }
+
+  ScratchFolder folder_;
+  const QString path_ = folder_.filePath("journal.dbn");
+  Status status_;
+};
+
+TEST_F(JournalFileTest, TheSamplesAreWrittenBackByteForByte) {
+  for (const QString name : kSamples) {
+    ASSERT_TRUE(IsOk(SaveJournalFile(path_, LoadSample(name).journal)));
+    const QString original = ProjectPath("examples/" + name + "/" + kSampleJournal);
+    EXPECT_TRUE(*ReadWholeFile(path_) == *ReadWholeFile(original)) << name;
+  }
+}
+
+TEST_F(JournalFileTest, ALargeClassAndALongFileSurvive) {
+  const Journal saved = {OnDay(2), RecordWithMarks(std::vector(1500, 7)), OnDay(3)};
+  ASSERT_TRUE(IsOk(SaveJournalFile(path_, saved)));
+  EXPECT_EQ(Load(), saved);
+}
+
+TEST_F(JournalFileTest, ALaterCopyReplacesTheEarlierAsAWhole) {
+  Record corrected = OnDay(1);
+  corrected.marks = {{"Новий учень", 12}};
+  ASSERT_TRUE(IsOk(AppendToJournalFile(path_, {OnDay(1), OnDay(2)})));
+  ASSERT_TRUE(IsOk(AppendToJournalFile(path_, {corrected})));
+  EXPECT_THAT(Load(), ElementsAre(corrected, OnDay(2)));
+}
+
+TEST_F(JournalFileTest, TheOldSemesterKindIsToldApartByItsMonth) {
+  Journal journal;
+  for (const int month : {2, 3, 8, 9}) {
+    journal.push_back(OnDay(1));
+    journal.back().kind = kLegacySemesterKind;
+    journal.back().date = QDate(2025, month, 1);
+  }
+  ASSERT_TRUE(IsOk(SaveJournalFile(path_, journal)));
+  QStringList kinds;
+  for (const Record& record : Load()) kinds.append(record.kind);
+  EXPECT_THAT(kinds, ElementsAre("1-й семестр", "2-й семестр", "2-й семестр", "1-й семестр"));
+}
+
+TEST_F(JournalFileTest, DamageCostsOnlyWhatCannotBeReached) {
+  ASSERT_TRUE(IsOk(SaveJournalFile(path_, {OnDay(1), OnDay(2), OnDay(3)})));
+  const QByteArray sound = *ReadWholeFile(path_);
+  constexpr int kSecond = 5 * kBlock;
+  const auto with = [&](int offset, char byte) {
+    return QByteArray(sound).replace(kSecond + offset, 1, &byte, 1);
+  };
+  const struct {
+    const char* what;
+    QByteArray bytes;
+    Journal loaded;
+  } cases[] = {
+      {"cut short", sound.chopped(1), {OnDay(1), OnDay(2)}},
+      {"stray bytes", sound + "x", {OnDay(1), OnDay(2), OnDay(3)}},
+      {"negative count", with(183, '\x80'), {OnDay(1)}},
+      {"huge count", with(183, '\x7f'), {OnDay(1)}},
+      {"long subject", with(7, 26), {OnDay(1), OnDay(3)}},
+      {"long name", with(kBlock + 184, 26), {OnDay(1), OnDay(3)}},
+      {"mark 13", with(3 * kBlock + 210, 13), {OnDay(1), OnDay(3)}},
+      {"day 42", with(92, '4'), {OnDay(1), OnDay(3)}},
+  };
+  for (const auto& [what, bytes, loaded] : cases) {
+    ASSERT_TRUE(IsOk(ReplaceFile(path_, bytes)));
+    EXPECT_EQ(Load(), loaded) << what;
+    EXPECT_FALSE(status_.ok()) << what;
+  }
+}
+
+TEST_F(JournalFileTest, NothingIsAppendedWhereItCouldNotBeReadBack) {
+  ASSERT_TRUE(IsOk(ReplaceFile(path_, "not a journal")));
+  EXPECT_FALSE(AppendToJournalFile(path_, {OnDay(1)}).ok());
+  EXPECT_EQ(*ReadWholeFile(path_), "not a journal");
+}
+
+TEST_F(JournalFileTest, AMissingFileGivesTheFixedMessage) {
+  Load();
+  EXPECT_EQ(status_.error().message, "Ошибка открытия файла БД.");
+}
+
+}  // namespace
+}  // namespace keron
