@@ -79,6 +79,7 @@ Chart EmptyClassChart(const CellTable& table, const QString& title) {
   chart.title = {.lines = {title}, .font = Font(18)};
   chart.value_axis.visible = false;
   chart.label_axis = {.font = Font(16), .color = color::kMaroon};
+  chart.label_band = QColor(255, 255, 255, 170);
   chart.marks = {.font = Font(11), .background = kLemon, .arrow_length = 10};
   return chart;
 }

@@ -94,6 +94,7 @@ struct Chart {
   double maximum = 0;
   ChartAxis value_axis;  // Only upright bars show it.
   ChartAxis label_axis;
+  QColor label_band = Qt::transparent;  // Under the labels of upright bars, on a strong background.
   ChartMarks marks;
 
   ChartBackground background;

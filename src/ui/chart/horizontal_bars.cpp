@@ -11,6 +11,7 @@ namespace {
 constexpr double kGap = 6;
 constexpr double kBarPart = 0.7;  // Of the room that each point has.
 constexpr double kThickestBar = 60;
+constexpr double kClosestLines = 11.5;
 
 // A text for each bar. Where the bars lie closer than lines can be read, the texts take turns in
 // several lanes side by side.
@@ -25,14 +26,21 @@ struct TextColumn {
 
 TextColumn FitColumn(const QStringList& texts, const QFont& font, double slot, double most_width) {
   TextColumn column{texts};
-  column.lanes = static_cast<int>(std::ceil(kSmallestChartFont / slot));
+  column.lanes = static_cast<int>(std::ceil(kClosestLines / slot));
+  const double line = column.lanes > 1 ? 1.2 * kClosestLines : slot;
   column.font = ShrunkFont(font, [&](const QFont& tried) {
-    return tried.pixelSize() * 1.1 <= slot * column.lanes &&
+    return tried.pixelSize() * 1.04 <= std::min(line, slot * column.lanes) &&
            (LargestTextSize(tried, texts).width() + kGap) * column.lanes <= most_width;
   });
   column.lane_width =
       std::min(LargestTextSize(column.font, texts).width() + kGap, most_width / column.lanes);
   return column;
+}
+
+void DrawLeader(QPainter& painter, QPointF from, double to_x) {
+  const double y = std::floor(from.y()) + 0.5;
+  painter.setPen(QPen(QColor(0, 0, 0, 60), 1));
+  painter.drawLine(QLineF(from.x(), y, to_x, y));
 }
 
 class HorizontalBars {
@@ -59,7 +67,7 @@ class HorizontalBars {
     // From below, so that each bar hides the top of the one under it.
     for (int i = static_cast<int>(points_.size()) - 1; i >= 0; --i) {
       const double half = std::min(Slot() * kBarPart, kThickestBar) / 2;
-      const QRectF front(plot_.left(), Y(i) - half, End(i) - plot_.left(), std::round(2 * half));
+      const QRectF front(plot_.left(), Y(i) - half, X(points_[i].value) - plot_.left(), std::round(2 * half));
       DrawBar(painter, front, BarShape::kRectangle, points_[i].color, depth_);
     }
     for (int i = 0; i < labels_.texts.size(); ++i) PaintLabel(painter, i);
@@ -70,17 +78,14 @@ class HorizontalBars {
  private:
   double Slot() const { return plot_.height() / points_.size(); }
   double Y(int index) const { return plot_.top() + (index + 0.5) * Slot(); }
-  double End(int index) const {
-    return plot_.left() + points_[index].value / axis_end_ * plot_.width();
-  }
+  double X(double value) const { return plot_.left() + value / axis_end_ * plot_.width(); }
 
   void PaintLabel(QPainter& painter, int index) const {
     const double right = plot_.left() - index % labels_.lanes * labels_.lane_width - kGap;
     const double width = labels_.lane_width - kGap;
     const QString text =
         QFontMetricsF(labels_.font).elidedText(labels_.texts[index], Qt::ElideMiddle, width + 1);
-    painter.setPen(QPen(QColor(0, 0, 0, 60), 1));
-    painter.drawLine(QPointF(right + 2, Y(index)), QPointF(plot_.left() - 1, Y(index)));
+    DrawLeader(painter, {right + 2, Y(index)}, plot_.left() - 1);
     DrawText(painter, QRectF(right - width, Y(index) - 1, width, 2),
              Qt::AlignRight | Qt::AlignVCenter, text, labels_.font, chart_.label_axis.color);
   }
@@ -88,11 +93,13 @@ class HorizontalBars {
   void PaintMark(QPainter& painter, int index) const {
     const QString& text = marks_.texts[index];
     const QPointF middle = DepthShift(depth_) / 2;
-    const QPointF tip = QPointF(End(index), Y(index)) + middle;
+    const QPointF tip = QPointF(X(points_[index].value), Y(index)) + middle;
+    // Lanes keep marks apart only if they all start at one line.
+    const double start = X(marks_.lanes > 1 ? chart_.LargestValue() : points_[index].value);
     const double reach = chart_.marks.arrow_length + index % marks_.lanes * marks_.lane_width;
     QRectF box(QPointF(), MarkSize(marks_.font, text));
-    box.moveCenter(tip + QPointF(middle.x() + reach + box.width() / 2, 0));
-    DrawMarkArrow(painter, tip, {box.left(), tip.y()}, chart_.marks);
+    box.moveCenter({start + depth_ + reach + box.width() / 2, tip.y()});
+    DrawLeader(painter, tip, box.left());
     if (box.height() < Slot()) {
       DrawMark(painter, box, text, marks_.font, chart_.marks);
     } else {

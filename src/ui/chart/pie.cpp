@@ -1,6 +1,7 @@
 #include <QPainterPath>
 #include <QtMath>
 #include <algorithm>
+#include <ranges>
 
 #include "ui/chart/bar_shapes.h"
 #include "ui/chart/chart_text.h"
@@ -128,25 +129,31 @@ PieMark PlaceMark(const Chart& chart, const Slice& slice, double thickness, cons
   return mark;
 }
 
-// The marks of thin neighbouring slices would cover each other.
+// Moves each mark on, down (`direction` 1) or up (-1), until it is past `limit` and clear of those
+// before it.
+void PushMarks(std::ranges::range auto&& marks, int direction, double limit) {
+  const auto edge = [](const QRectF& box, int side) { return side > 0 ? box.bottom() : box.top(); };
+  for (auto mark = marks.begin(); mark != marks.end(); ++mark) {
+    QRectF& box = mark->box;
+    const auto pass = [&](double y) {
+      box.translate(0, direction * std::max(0.0, direction * (y - edge(box, -direction))));
+    };
+    pass(limit);
+    for (auto other = marks.begin(); other != mark; ++other) {
+      if (box.left() >= other->box.right() || other->box.left() >= box.right()) continue;
+      pass(edge(other->box, direction) + 2 * direction);
+    }
+  }
+}
+
+// The marks of thin neighbouring slices would cover each other. They give way outwards, and back
+// again at the edge of the area.
 void SpreadMarks(std::vector<PieMark>& marks, const QRectF& area) {
   std::ranges::sort(marks, {}, [](const PieMark& mark) { return mark.box.top(); });
-  const auto share_columns = [](const QRectF& a, const QRectF& b) {
-    return a.left() < b.right() && b.left() < a.right();
-  };
-  for (auto mark = marks.begin(); mark != marks.end(); ++mark) {
-    for (auto above = marks.begin(); above != mark; ++above) {
-      if (!share_columns(mark->box, above->box)) continue;
-      mark->box.moveTop(std::max(mark->box.top(), above->box.bottom() + 2));
-    }
-  }
-  for (auto mark = marks.rbegin(); mark != marks.rend(); ++mark) {
-    mark->box.moveBottom(std::min(mark->box.bottom(), area.bottom()));
-    for (auto below = marks.rbegin(); below != mark; ++below) {
-      if (!share_columns(mark->box, below->box)) continue;
-      mark->box.moveBottom(std::min(mark->box.bottom(), below->box.top() - 2));
-    }
-  }
+  const auto is_above = [&](const PieMark& mark) { return mark.box.top() < area.center().y(); };
+  PushMarks(marks | std::views::reverse | std::views::filter(is_above), -1, area.bottom());
+  PushMarks(marks, 1, area.top());
+  PushMarks(marks | std::views::reverse, -1, area.bottom());
 }
 
 void PaintMarks(QPainter& painter, const Chart& chart, const std::vector<Slice>& slices,

@@ -56,6 +56,10 @@ class UprightBars {
   QRectF Paint(QPainter& painter) const {
     if (plot_.isEmpty()) return {};
     if (chart_.value_axis.visible) PaintValueAxis(painter);
+    if (chart_.label_axis.visible) {
+      const QSizeF band(plot_.width(), labels_.height + kGap);
+      painter.fillRect(QRectF(plot_.bottomLeft(), band), chart_.label_band);
+    }
     DrawBase(painter, {plot_.bottomLeft(), plot_.bottomRight()}, depth_);
     for (int i = 0; i < std::ssize(points_); ++i) PaintBar(painter, i);
     for (int i = 0; i < labels_.texts.size(); i += labels_.stride) PaintLabel(painter, i);
@@ -73,7 +77,7 @@ class UprightBars {
   void FitLabels() {
     for (const ChartPoint& point : points_) labels_.texts << point.label.trimmed();
     const auto size = [&](const QFont& font) { return LargestTextSize(font, labels_.texts); };
-    const auto fits = [&](const QFont& font) { return size(font).width() + kGap <= Slot(); };
+    const auto fits = [&](const QFont& font) { return size(font).width() + font.pixelSize() * 0.4 <= Slot(); };
     labels_.font = ShrunkFont(chart_.label_axis.font, fits);
     labels_.upwards =
         !fits(labels_.font) && size(labels_.font).width() > size(labels_.font).height();
@@ -153,7 +157,9 @@ class UprightBars {
   }
 
   void PaintLabel(QPainter& painter, int index) const {
-    const QRectF box(X(index) - Slot() / 2, plot_.bottom() + kGap, Slot(), labels_.height - kGap);
+    // A cylinder has no front face: its middle is half-way back.
+    const double x = X(index) + (chart_.shape == BarShape::kCylinder ? depth_ / 2 : 0);
+    const QRectF box(x - Slot() / 2, plot_.bottom() + kGap, Slot(), labels_.height - kGap);
     const QString& text = labels_.texts[index];
     const QColor color = chart_.label_axis.color;
     if (labels_.upwards) {
