@@ -67,7 +67,8 @@ class HorizontalBars {
     // From below, so that each bar hides the top of the one under it.
     for (int i = static_cast<int>(points_.size()) - 1; i >= 0; --i) {
       const double half = std::min(Slot() * kBarPart, kThickestBar) / 2;
-      const QRectF front(plot_.left(), Y(i) - half, X(points_[i].value) - plot_.left(), std::round(2 * half));
+      const QRectF front(plot_.left(), Y(i) - half, X(points_[i].value) - plot_.left(),
+                         std::round(2 * half));
       DrawBar(painter, front, BarShape::kRectangle, points_[i].color, depth_);
     }
     for (int i = 0; i < labels_.texts.size(); ++i) PaintLabel(painter, i);

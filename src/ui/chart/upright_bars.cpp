@@ -77,7 +77,9 @@ class UprightBars {
   void FitLabels() {
     for (const ChartPoint& point : points_) labels_.texts << point.label.trimmed();
     const auto size = [&](const QFont& font) { return LargestTextSize(font, labels_.texts); };
-    const auto fits = [&](const QFont& font) { return size(font).width() + font.pixelSize() * 0.4 <= Slot(); };
+    const auto fits = [&](const QFont& font) {
+      return size(font).width() + font.pixelSize() * 0.4 <= Slot();
+    };
     labels_.font = ShrunkFont(chart_.label_axis.font, fits);
     labels_.upwards =
         !fits(labels_.font) && size(labels_.font).width() > size(labels_.font).height();

@@ -62,7 +62,9 @@ class TextRecorder : public QPaintDevice, public QPaintEngine {
   std::vector<Text> texts_;
 };
 
-ChartPicture Whole(const Chart& chart, QSize size) { return {chart, size, {0, chart.PointCount()}}; }
+ChartPicture Whole(const Chart& chart, QSize size) {
+  return {chart, size, {0, chart.PointCount()}};
+}
 
 double PixelsOf(QColor color, const ChartPicture& picture) {
   QImage image(picture.size, QImage::Format_RGB32);
@@ -73,10 +75,10 @@ double PixelsOf(QColor color, const ChartPicture& picture) {
 }
 
 TEST(ChartPainter, AreasAreInProportionToTheValuesEvenBeyondTheMaximum) {
-  for (const ChartKind kind : {ChartKind::kUprightBars, ChartKind::kHorizontalBars, ChartKind::kPie}) {
-    const Chart chart{.kind = kind,
-                      .points = {{"a", 60, color::kRed}, {"b", 20, color::kLime}},
-                      .maximum = 40};
+  for (const ChartKind kind :
+       {ChartKind::kUprightBars, ChartKind::kHorizontalBars, ChartKind::kPie}) {
+    const Chart chart{
+        .kind = kind, .points = {{"a", 60, color::kRed}, {"b", 20, color::kLime}}, .maximum = 40};
     const ChartPicture picture = Whole(chart, {600, 600});
     EXPECT_NEAR(PixelsOf(color::kRed, picture) / PixelsOf(color::kLime, picture), 3, 0.1);
   }
@@ -88,7 +90,8 @@ TEST(ChartPainter, StackedPartsShareABarAndTheMaximumSetsItsScale) {
   const ChartPicture half = Whole(chart, {300, 900});
   EXPECT_NEAR(PixelsOf(color::kLime, half) / PixelsOf(color::kRed, half), 3, 0.1);
   chart.maximum = 160;
-  EXPECT_NEAR(PixelsOf(color::kLime, half) / PixelsOf(color::kLime, Whole(chart, half.size)), 2, 0.1);
+  EXPECT_NEAR(PixelsOf(color::kLime, half) / PixelsOf(color::kLime, Whole(chart, half.size)), 2,
+              0.1);
 }
 
 TEST(ChartPainter, EveryLabelAndValueOfALargeSchoolCanBeRead) {
@@ -131,7 +134,8 @@ TEST(ChartPainter, MarksOfThinSlicesKeepApartAllTheWayRound) {
 }
 
 TEST(ChartPainter, NoValuesAndNoRoomLeaveOnlyTheBackground) {
-  for (const ChartKind kind : {ChartKind::kUprightBars, ChartKind::kHorizontalBars, ChartKind::kPie}) {
+  for (const ChartKind kind :
+       {ChartKind::kUprightBars, ChartKind::kHorizontalBars, ChartKind::kPie}) {
     Chart chart{.kind = kind, .three_d = true};
     EXPECT_EQ(PixelsOf(color::kWhite, {chart, {50, 40}, {3, 9}}), 50 * 40);
     chart.points.assign(100, {"нуль", 0, color::kRed});
