@@ -1,27 +1,11 @@
 #include "support/workbooks.h"
 
-#include <zlib.h>
-
 #include <QXmlStreamReader>
-#include <QtEndian>
 
-#include "base/files.h"
+#include "export/excel/xlsx_archive.h"
 
 namespace keron {
 namespace {
-
-QByteArray Inflate(QByteArray packed, quint32 size) {
-  QByteArray plain(size, '\0');
-  z_stream stream{};
-  stream.next_in = reinterpret_cast<Bytef*>(packed.data());
-  stream.avail_in = packed.size();
-  stream.next_out = reinterpret_cast<Bytef*>(plain.data());
-  stream.avail_out = size;
-  inflateInit2(&stream, -MAX_WBITS);
-  EXPECT_EQ(inflate(&stream, Z_FINISH), Z_STREAM_END);
-  inflateEnd(&stream);
-  return plain;
-}
 
 // Calls `visit` at the start of each element, and fails the test if the XML is not well formed.
 void ForEachElement(const QByteArray& xml, const std::function<void(QXmlStreamReader&)>& visit) {
@@ -65,19 +49,9 @@ QString TextAt(const CellTable& cells, int column, int row) {
 }  // namespace
 
 QByteArray WorkbookMember(const QString& path, const QString& name) {
-  const Result<QByteArray> zip = ReadWholeFile(path);
-  if (!zip.ok()) throw std::runtime_error(zip.error().message.toStdString());
-  const auto word = [&](qsizetype at) { return qFromLittleEndian<quint16>(zip->constData() + at); };
-  const auto dword = [&](qsizetype at) {
-    return qFromLittleEndian<quint32>(zip->constData() + at);
-  };
-
-  // The last mention of a name is in the archive's directory, after the fixed part of its entry.
-  const qsizetype entry = zip->lastIndexOf(name.toUtf8()) - 46;
-  if (entry < 0) return {};
-  const qsizetype header = dword(entry + 42);
-  const qsizetype data = header + 30 + word(header + 26) + word(header + 28);
-  return Inflate(zip->mid(data, dword(entry + 20)), dword(entry + 24));
+  const QMap<QString, QByteArray> files = UnpackWorkbook(path);
+  if (files.isEmpty()) throw std::runtime_error("No workbook in " + path.toStdString());
+  return files.value(name);
 }
 
 CellTable ReadWorkbookCells(const QString& path) {

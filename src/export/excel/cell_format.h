@@ -46,10 +46,11 @@ enum class VAlign : uint8_t { kBottom, kCenter, kTop };
 enum class Side : uint8_t { kLeft, kRight, kTop, kBottom };
 enum class Stroke : uint8_t { kNone, kDotted, kThin, kMedium, kThick };
 
+// By default, that of the blank template.
 struct CellFont {
   ink::Color color = ink::kBlack;
-  Typeface face = Typeface::kCalibri;
-  uint8_t size = 11;
+  Typeface face = Typeface::kArial;
+  uint8_t size = 10;
   bool bold = false;
   bool italic = false;
 

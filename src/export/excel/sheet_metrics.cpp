@@ -1,6 +1,7 @@
 #include "export/excel/sheet_metrics.h"
 
 #include <algorithm>
+#include <cmath>
 
 namespace keron {
 namespace {
@@ -43,7 +44,8 @@ QSizeF TextSize(const SheetCell& cell, double width) {
   double word = 0;
   int tallest = 0;
   const auto end_line = [&] {
-    size = {std::max(size.width(), line), size.height() + tallest * kLineSpacing};
+    const double pieces = std::max(1.0, std::ceil(line / width));  // Of a word that is too long.
+    size = {std::max(size.width(), line), size.height() + pieces * tallest * kLineSpacing};
     line = 0;
   };
   for (int i = 0; i <= cell.text.size(); ++i) {

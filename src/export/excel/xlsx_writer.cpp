@@ -8,6 +8,7 @@
 #include <clocale>
 
 #include "export/excel/sheet_metrics.h"
+#include "export/excel/xlsx_archive.h"
 #include "export/excel/xlsx_formats.h"
 
 namespace keron {
@@ -160,7 +161,9 @@ Status WriteWorkbook(const Sheet& sheet, const QString& path) {
   if (!workbook) return failure;
   const lxw_error written = SheetWriter(sheet, workbook).Write();
   const lxw_error closed = workbook_close(workbook);
-  if (written != LXW_NO_ERROR || closed != LXW_NO_ERROR) return failure;
+  // The library does not check the writes to its temporary files, and would pack a sheet that a
+  // full disk has cut short as if all were well.
+  if (written != LXW_NO_ERROR || closed != LXW_NO_ERROR || !IsWholeWorkbook(path)) return failure;
   return {};
 }
 

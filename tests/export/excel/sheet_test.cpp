@@ -77,6 +77,7 @@ TEST(Sheet, InsertingAndCopyingCarryEverythingAlong) {
 TEST(Sheet, SizesFollowTheTexts) {
   const QString long_text = "Всесвітня історія та правознавство";
   Sheet sheet;
+  sheet.Area("A1:E3").Size(11);
   sheet.Area("A1").Text(long_text);
   sheet.Area("B2").Text(long_text).Rotate();
   sheet.Area("C3").Text(long_text).Wrap();
