@@ -1,5 +1,6 @@
 #include "typesetter/symbols.h"
 
+#include <algorithm>
 #include <string_view>
 
 #include "base/cp1251.h"
@@ -28,6 +29,13 @@ static_assert(kFirstHighCode + kHighSymbols.size() == 0xFF);
 constexpr std::u16string_view kRaised = u"!#%&()*+,-./0123456789:;<=>?";
 constexpr int kRaise = 5;
 
+constexpr std::u16string_view kStanding = u"∀∃∠∇⊥∑∏";
+constexpr std::u16string_view kHanging = u"°′″";
+
+bool IsOneOf(char16_t character, std::u16string_view set) {
+  return set.find(character) != set.npos;
+}
+
 char16_t SymbolOf(char16_t written) {
   const size_t code = static_cast<uchar>(EncodeCp1251(QStringView(&written, 1))[0]);
   if (code - kFirstLowCode < kLowSymbols.size()) return kLowSymbols[code - kFirstLowCode];
@@ -37,14 +45,18 @@ char16_t SymbolOf(char16_t written) {
 
 // Capitals and most signs are wide, and are set smaller to stay within their cell.
 int SizeOf(char16_t written, char16_t symbol, int h) {
-  if ((written >= u'^' && written <= u'~') || symbol == u'≈') return h + 3;
+  if ((written >= u'_' && written <= u'~') || symbol == u'≈') return h + 3;
   if (symbol == u'→' || symbol == u'↔') return h <= 16 ? h - 3 : h - 5;
   return h - 1;
 }
 
-int LiftOf(char16_t written, int h) {
-  if (kRaised.find(written) == kRaised.npos) return 0;
-  return written == u',' ? kRaise + h : kRaise;
+int LiftOf(char16_t written, const GlyphStep& glyph, int h) {
+  if (written == u',') return kRaise + h;
+  if (IsOneOf(written, kRaised)) return kRaise;
+  if (QChar::isLetter(glyph.character) || IsOneOf(glyph.character, kStanding)) return 0;
+  // A sign that is smaller than the text is brought level with the text's own signs.
+  const int shortfall = std::max(glyph.line_size - glyph.size, 0);
+  return IsOneOf(glyph.character, kHanging) ? shortfall : shortfall / 2;
 }
 
 }  // namespace
@@ -56,7 +68,7 @@ GlyphStep AsSymbol(GlyphStep written, int h) {
 
   glyph.symbol = true;
   glyph.size = SizeOf(written.character, glyph.character, h);
-  glyph.top_left.ry() -= LiftOf(written.character, h);
+  glyph.top_left.ry() -= LiftOf(written.character, glyph, h);
   // A slanted ⊥ or ∠ would read as another sign.
   if (glyph.style == TextStyle::kItalic && !QChar::isLetterOrNumber(glyph.character)) {
     glyph.style = TextStyle::kUpright;

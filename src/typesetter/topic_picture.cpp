@@ -2,6 +2,7 @@
 
 #include <QFontMetrics>
 #include <QPainter>
+#include <algorithm>
 
 #include "typesetter/layout.h"
 #include "ui/fonts.h"
@@ -23,9 +24,13 @@ QFont FontOf(const GlyphStep& glyph) {
 
 void PaintGlyphs(QPainter& painter, const DrawingSteps& steps) {
   for (const GlyphStep& glyph : steps.glyphs) {
-    const int ascent = QFontMetrics(Font(glyph.line_size, kRegular, Face::kMono)).ascent();
+    const QChar character(glyph.character);
+    const QFontMetrics line(Font(glyph.line_size, kRegular, Face::kMono));
     painter.setFont(FontOf(glyph));
-    painter.drawText(glyph.top_left + QPoint(0, ascent), QChar(glyph.character));
+    // A narrow symbol stands in the middle of its cell, as a typewriter's letters do.
+    const int slack =
+        line.horizontalAdvance(u'x') - painter.fontMetrics().horizontalAdvance(character);
+    painter.drawText(glyph.top_left + QPoint(std::max(slack, 0) / 2, line.ascent()), character);
   }
 }
 

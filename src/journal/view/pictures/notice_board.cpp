@@ -1,0 +1,121 @@
+#include "journal/view/pictures/notice_board.h"
+
+#include <QFontDatabase>
+#include <QPainter>
+#include <algorithm>
+
+#include "journal/view/pictures/bitmaps.h"
+#include "typesetter/topic_picture.h"
+#include "ui/colors.h"
+#include "ui/fonts.h"
+
+namespace keron {
+namespace {
+
+constexpr double kIndentShare = 0.05;
+constexpr double kLineShare = 0.14;
+
+constexpr QRect kTopicBox(0, 20, NoticeBoard::kSize.width() - 5, NoticeBoard::kSize.height() - 40);
+constexpr int kTopicPoints = 14;
+
+bool IsRestOfNoticeEmpty(const NoticeLines& lines, int line) {
+  return std::all_of(lines.begin() + line + 1, lines.end(), std::mem_fn(&QString::isEmpty));
+}
+
+QFont AnnouncementFont() {
+  const QString script_face = "Monotype Corsiva";
+  if (!QFontDatabase::hasFamily(script_face)) return Font(40);
+  QFont font = Font(47);
+  font.setFamilies({script_face});
+  return font;
+}
+
+// The lines are the school's own, and the longest may not fit at the usual size.
+QFont ShrunkToFit(QFont font, const NoticeLines& lines, int width) {
+  const auto too_wide = [&](const QString& line) {
+    return QFontMetrics(font).boundingRect(line).right() >= width;
+  };
+  while (font.pixelSize() > 1 && std::ranges::any_of(lines, too_wide)) {
+    font.setPixelSize(font.pixelSize() - 1);
+  }
+  return font;
+}
+
+void DrawNoticeText(QImage& image, const NoticeLines& lines, bool is_header) {
+  QFont font = ShrunkToFit(is_header ? Font(30) : AnnouncementFont(), lines,
+                           qRound(image.width() * (1 - kIndentShare)) - kOversampling);
+  QPainter painter(&image);
+  for (int line = 0; line < kNoticeLineCount; ++line) {
+    const bool is_signature = !is_header && IsRestOfNoticeEmpty(lines, line);
+    font.setItalic(is_signature);
+    painter.setFont(font);
+    painter.setPen(is_signature ? color::kBlack : color::kMaroon);
+    DrawTextAt(painter, kIndentShare, kLineShare * (line + 1), lines[line]);
+  }
+}
+
+QImage RenderNoticePicture(const NoticeTexts& texts, int number) {
+  QImage large = NewOversampledBitmap(NoticeBoard::kSize);
+  DrawNoticeText(large, texts.Picture(number), number == kInstitutionPicture);
+  return DownsampleBitmap3x3(large);
+}
+
+}  // namespace
+
+NoticeBoard::NoticeBoard(NoticeTexts texts, QWidget* parent, std::chrono::milliseconds fade_time)
+    : QWidget(parent), texts_(std::move(texts)) {
+  setFixedSize(kSize);
+  setAccessibleName("Дошка оголошень");
+
+  fade_.setStartValue(0);
+  fade_.setEndValue(100);
+  fade_.setDuration(static_cast<int>(fade_time.count()));
+  connect(&fade_, &QVariantAnimation::valueChanged, this, [this] { update(); });
+  ShowAnnouncement();
+}
+
+void NoticeBoard::ShowPicture(int number) {
+  const NoticeLines& lines = texts_.Picture(number);
+  Show(RenderNoticePicture(texts_, number), QStringList(lines.begin(), lines.end()).join(u' '));
+}
+
+void NoticeBoard::ShowTopic(const QString& topic) {
+  QImage picture(kSize, QImage::Format_RGB32);
+  picture.fill(color::kFace);
+  QPainter(&picture).drawImage(kTopicBox.topLeft(),
+                               DrawTopicPicture("¤Тема: " + topic, kTopicBox.size(), kTopicPoints,
+                                                color::kMaroon, color::kFace));
+  Show(picture, "Тема: " + topic);
+}
+
+void NoticeBoard::StepBack() {
+  if (CanStepBack()) CrossFadePicture(announcement_ - 1);
+}
+
+void NoticeBoard::StepForward() {
+  if (CanStepForward()) CrossFadePicture(announcement_ + 1);
+}
+
+void NoticeBoard::paintEvent(QPaintEvent*) { QPainter(this).drawImage(0, 0, VisiblePicture()); }
+
+void NoticeBoard::Show(QImage picture, const QString& text) {
+  fade_.stop();
+  picture_ = std::move(picture);
+  setAccessibleDescription(text.simplified());
+  update();
+}
+
+// Starts from whatever is in sight, so a second click takes over from the first without a jump.
+void NoticeBoard::CrossFadePicture(int announcement) {
+  fading_picture_ = VisiblePicture();
+  announcement_ = announcement;
+  ShowAnnouncement();
+  fade_.start();
+}
+
+QImage NoticeBoard::VisiblePicture() const {
+  if (fade_.state() != QAbstractAnimation::Running) return picture_;
+  return Blend(fading_picture_, picture_, fade_.currentValue().toInt());
+}
+
+}  // namespace keron

@@ -1,0 +1,52 @@
+// The board at the main window's top left: announcements, or the topic of the selected record.
+#pragma once
+
+#include <QImage>
+#include <QVariantAnimation>
+#include <QWidget>
+#include <chrono>
+
+#include "journal/data/notice_texts.h"
+
+namespace keron {
+
+// What it shows is also its accessible description.
+class NoticeBoard : public QWidget {
+  Q_OBJECT
+
+ public:
+  static constexpr QSize kSize{220, 200};
+
+  // Starts with the first announcement.
+  explicit NoticeBoard(NoticeTexts texts, QWidget* parent = nullptr,
+                       std::chrono::milliseconds fade_time = std::chrono::milliseconds(400));
+
+  // For the pictures shown from now on.
+  void SetTexts(NoticeTexts texts) { texts_ = std::move(texts); }
+
+  // These take effect at once, and leave the arrows where they stand.
+  void ShowPicture(int number);
+  void ShowAnnouncement() { ShowPicture(announcement_); }
+  void ShowTopic(const QString& topic);
+
+  bool CanStepBack() const { return announcement_ > kFirstAnnouncement; }
+  bool CanStepForward() const { return announcement_ < kLastAnnouncement; }
+  void StepBack();
+  void StepForward();
+
+ protected:
+  void paintEvent(QPaintEvent* event) override;
+
+ private:
+  void Show(QImage picture, const QString& text);
+  void CrossFadePicture(int announcement);
+  QImage VisiblePicture() const;
+
+  NoticeTexts texts_;
+  int announcement_ = kFirstAnnouncement;
+  QImage picture_;
+  QImage fading_picture_;
+  QVariantAnimation fade_;  // The percentage of `picture_` in the blend.
+};
+
+}  // namespace keron
