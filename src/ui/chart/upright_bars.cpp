@@ -25,9 +25,9 @@ int StrideFor(double needed, double slot) {
   return std::max(1, static_cast<int>(std::ceil(needed / slot)));
 }
 
-// A roundish step that puts at most `most` intervals on the axis.
+// A roundish step that puts at most `most` intervals on the axis, and never more than a dozen.
 double GridStep(double end, double most) {
-  const double least = end / std::max(most, 1.0);
+  const double least = end / std::clamp(most, 1.0, 12.0);
   const double power = std::pow(10, std::floor(std::log10(least)));
   for (const int factor : {1, 2, 5}) {
     if (factor * power >= least) return factor * power;

@@ -30,9 +30,12 @@ class ChartViewTest : public testing::Test {
   ChartView view_{"Діаграма", nullptr};
 };
 
-TEST_F(ChartViewTest, PansByDraggingAndKeysButNeverPastTheEnds) {
+TEST_F(ChartViewTest, PansByDraggingWheelAndKeysButNeverPastTheEnds) {
   EXPECT_EQ(Drag(Qt::LeftButton, 500, 200), PointRange(3, 10));
   EXPECT_EQ(Drag(Qt::LeftButton, 100, 900), PointRange(0, 10));
+  QWheelEvent wheel({}, {}, {}, {0, -120}, {}, {}, Qt::NoScrollPhase, false);
+  QCoreApplication::sendEvent(&view_, &wheel);
+  EXPECT_GT(view_.range().first, 0);
   QTest::keyClick(&view_, Qt::Key_End);
   EXPECT_EQ(view_.Picture().range, PointRange(20, 10));
 
