@@ -28,16 +28,7 @@ void Carriage::WrapBefore(std::span<const Atom> rest, bool bold) {
   if (role == Role::kRootStart || role == Role::kGroupStart) ++open_formulas_;
   if (role == Role::kRootEnd || role == Role::kGroupEnd) --open_formulas_;
   if (role == Role::kBlank) in_overlong_word_ = false;
-  if (!may_wrap) return;
-
-  int end = FindWordEnd(rest, bold);
-  if (end - position_.x() + 2 * h_ >= frame_.box.width()) {
-    fits_ = false;
-    in_overlong_word_ = true;
-  }
-  // Seen only at the smallest size: a word wider than the box runs on from line to line.
-  if (in_overlong_word_) end = position_.x();
-  if (end >= RightMargin() && position_.x() > h_) Wrap();
+  if (may_wrap) MakeRoomForWord(rest, bold);
 }
 
 void Carriage::BreakLine() {
@@ -87,6 +78,19 @@ int Carriage::FindWordEnd(std::span<const Atom> rest, bool bold) const {
     if (LengthensWord(atom.role)) end += Pitch(bold);
   }
   return end;
+}
+
+void Carriage::MakeRoomForWord(std::span<const Atom> rest, bool bold) {
+  const int end = FindWordEnd(rest, bold);
+  if (end - position_.x() + 2 * h_ >= frame_.box.width()) {
+    fits_ = false;
+    in_overlong_word_ = true;
+  }
+  // Seen only at the smallest size: a word wider than the box runs on from line to line.
+  const int needed = in_overlong_word_ ? position_.x() : end;
+  if (needed < RightMargin() || position_.x() <= h_) return;
+  Wrap();
+  MakeRoomForWord(rest, bold);
 }
 
 void Carriage::Wrap() {

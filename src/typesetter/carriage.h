@@ -43,6 +43,7 @@ class Carriage {
   int RightMargin() const { return frame_.box.width() - h_; }
   int LastLine() const { return frame_.box.height() - line_pitch_; }
   int FindWordEnd(std::span<const Atom> rest, bool bold) const;
+  void MakeRoomForWord(std::span<const Atom> rest, bool bold);
   void Wrap();
 
   TopicFrame frame_;

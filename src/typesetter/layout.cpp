@@ -105,7 +105,8 @@ void Compositor::Set(const Atom& atom) {
       return DrawRadical(steps_, {root_start_, carriage_.position().y()}, carriage_.position().x(),
                          h_);
     case Role::kRootAllowance:
-      return;
+      SetBlank();
+      return Shift(-h_, 0);
     case Role::kGroupStart:
       return StartGroup(topic_.groups[atom.group]);
     case Role::kGroupEnd:

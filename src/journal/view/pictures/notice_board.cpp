@@ -63,7 +63,7 @@ QImage RenderNoticePicture(const NoticeTexts& texts, int number) {
 }  // namespace
 
 NoticeBoard::NoticeBoard(NoticeTexts texts, QWidget* parent, std::chrono::milliseconds fade_time)
-    : QWidget(parent), texts_(std::move(texts)) {
+    : QWidget(parent), texts_(std::move(texts)), fade_(this) {
   setFixedSize(kSize);
   setAccessibleName("Дошка оголошень");
 

@@ -1,0 +1,49 @@
+#include "typesetter/topic_picture.h"
+
+#include <QBitmap>
+#include <QRandomGenerator>
+#include <QRegion>
+
+#include "support/testing.h"
+
+namespace keron {
+namespace {
+
+constexpr QSize kBox(215, 160);
+
+QRect Ink(const QString& topic) {
+  const QImage picture = RenderFormula(topic, kBox, 14, Qt::black);
+  return QRegion(QBitmap::fromImage(picture.createAlphaMask())).boundingRect();
+}
+
+TEST(TopicPicture, PaintsInTheGivenColours) {
+  const QImage picture = DrawTopicPicture("{ \\ }", kBox, 14, Qt::red, Qt::yellow);
+  EXPECT_EQ(picture.size(), kBox);
+  EXPECT_EQ(picture.pixelColor(20, 25), QColor(Qt::red));  // The arrow's shaft.
+  EXPECT_EQ(picture.pixelColor(20, 24), QColor(Qt::yellow));
+  EXPECT_EQ(RenderFormula("a", kBox, 14, Qt::red).pixelColor(0, 0).alpha(), 0);
+}
+
+TEST(TopicPicture, StandsGreekLettersOnTheLine) {
+  for (const QString topic : {"`a", "`p", "`D", "`W"}) {
+    EXPECT_NEAR(Ink(topic).bottom(), Ink("x").bottom(), 1) << topic;
+  }
+  EXPECT_NEAR(Ink("]`a[").bottom(), Ink("]x[").bottom(), 1);
+}
+
+TEST(TopicPicture, SurvivesAnyTopicInAnyBox) {
+  const QString alphabet = "{{}}\\\\^##$[[]]~<>=`¶_ ¤ўџЎ™ќa2щгя\x11\x13😀";
+  QRandomGenerator random(4);
+  for (int round = 0; round < 5000; ++round) {
+    QString topic;
+    for (int left = random.bounded(71); left > 0; --left) {
+      topic += alphabet[random.bounded(alphabet.size())];
+    }
+    const QSize box(random.bounded(1, 250), random.bounded(1, 170));
+    ASSERT_EQ(DrawTopicPicture(topic, box, random.bounded(25), Qt::red, Qt::white).size(), box);
+  }
+  EXPECT_TRUE(RenderFormula("a", {0, -3}, 10, Qt::red).isNull());
+}
+
+}  // namespace
+}  // namespace keron
