@@ -1,6 +1,7 @@
 #include "ui/look.h"
 
 #include <QApplication>
+#include <QProxyStyle>
 #include <QToolTip>
 #include <QTranslator>
 #include <clocale>
@@ -10,6 +11,19 @@
 
 namespace keron {
 namespace {
+
+// The same look on every desktop, with the habits that the users know from other programs.
+class Style : public QProxyStyle {
+ public:
+  Style() : QProxyStyle("Fusion") {}
+
+  int styleHint(StyleHint hint, const QStyleOption* option, const QWidget* widget,
+                QStyleHintReturn* result) const override {
+    if (hint == SH_MenuBar_AltKeyNavigation) return true;
+    if (hint == SH_ComboBox_Popup || hint == SH_DialogButtonBox_ButtonsHaveIcons) return false;
+    return QProxyStyle::styleHint(hint, option, widget, result);
+  }
+};
 
 // Cells and fields have fixed light colours, which a dark desktop theme would make unreadable.
 QPalette LightPalette() {
@@ -38,7 +52,7 @@ void SetUpLook(QApplication& application) {
 
   QApplication::setApplicationName("КЕРОН");
   QApplication::setDesktopSettingsAware(false);
-  QApplication::setStyle("Fusion");
+  QApplication::setStyle(new Style);
   QApplication::setPalette(LightPalette());
   QToolTip::setPalette(LightPalette());
   QApplication::setFont(Font(8));

@@ -1,0 +1,114 @@
+#include "journal/data/journal_document.h"
+
+#include <QFileInfo>
+#include <algorithm>
+
+namespace keron {
+
+void JournalDocument::CalcTotals() {
+  totals_ = CalcJournalAverages(journal_);
+  emit Changed();
+}
+
+void JournalDocument::Select(JournalRow row) {
+  Q_ASSERT(!row || (*row >= 0 && *row < std::ssize(journal_)));
+  if (std::exchange(current_, row) != row) emit CurrentChanged();
+}
+
+void JournalDocument::ClearJournal() {
+  journal_ = {};
+  file_name_.clear();
+  modified_ = in_use_ = false;
+  totals_.reset();
+  current_ = kEntryRow;
+  emit Changed();
+  emit CurrentChanged();
+}
+
+QStringList JournalDocument::Open(const QStringList& paths, const RecordFilter& accepts) {
+  ClearJournal();
+  return Load(paths, accepts);
+}
+
+QStringList JournalDocument::Append(const QStringList& paths, const RecordFilter& accepts) {
+  modified_ = true;
+  return Load(paths, accepts);
+}
+
+QStringList JournalDocument::Load(const QStringList& paths, const RecordFilter& accepts) {
+  QStringList problems;
+  for (const QString& path : paths) {
+    const Status loaded = LoadJournalFile(path, journal_, accepts);
+    if (!loaded.ok()) problems.append(loaded.error().message);
+  }
+  file_name_.clear();
+  in_use_ = in_use_ || !journal_.empty();
+  totals_.reset();
+  current_ = kEntryRow;
+  emit Changed();
+  emit CurrentChanged();
+  emit Loaded();
+  return problems;
+}
+
+void JournalDocument::SetFileName(const QString& path) {
+  file_name_ = path;
+  emit Changed();
+}
+
+bool JournalDocument::IsOwnFile(const QString& path) const {
+  return !file_name_.isEmpty() && QFileInfo(path) == QFileInfo(file_name_);
+}
+
+Status JournalDocument::SaveTo(const QString& path) {
+  const bool appends = QFileInfo::exists(path) && !IsOwnFile(path);
+  Status saved = appends ? AppendToJournalFile(path, journal_) : SaveJournalFile(path, journal_);
+  if (!saved.ok()) return saved;
+  modified_ = false;
+  SetFileName(appends ? QString() : path);
+  return {};
+}
+
+void JournalDocument::Store(Record record, JournalRow row) {
+  if (row) {
+    journal_[*row] = std::move(record);
+  } else {
+    journal_.push_back(std::move(record));
+  }
+  in_use_ = true;
+  NoteEdit();
+}
+
+void JournalDocument::Receive(Record record) {
+  const JournalRow row = FindDuplicateRecord(journal_, record);
+  Store(std::move(record), row);
+  emit Received();
+}
+
+void JournalDocument::RemoveCurrent() {
+  if (!current_) {
+    totals_.reset();
+    emit Changed();
+  } else {
+    journal_.erase(journal_.begin() + *current_);
+    if (*current_ == std::ssize(journal_)) current_ = kEntryRow;
+    NoteEdit();
+  }
+  emit CurrentChanged();
+}
+
+void JournalDocument::SortByDate() {
+  if (std::ranges::is_sorted(journal_, {}, &Record::date)) return;
+  keron::SortByDate(journal_);
+  modified_ = true;
+  emit Changed();
+  if (current_) emit CurrentChanged();
+}
+
+void JournalDocument::NoteEdit() {
+  modified_ = true;
+  totals_.reset();
+  emit Changed();
+}
+
+}  // namespace keron

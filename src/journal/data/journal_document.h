@@ -1,0 +1,75 @@
+// The open journal: its records, its file, its totals and its one current row.
+#pragma once
+
+#include <QObject>
+
+#include "journal/data/indicators.h"
+#include "journal/data/journal_file.h"
+
+namespace keron {
+
+// A row of the journal: a record's index, or the entry row that follows the records.
+using JournalRow = std::optional<int>;
+inline constexpr std::nullopt_t kEntryRow = std::nullopt;
+
+class JournalDocument : public QObject {
+  Q_OBJECT
+
+ public:
+  const Journal& journal() const { return journal_; }
+
+  // The file that holds exactly this journal and that Save may therefore replace; empty if none.
+  const QString& file_name() const { return file_name_; }
+  bool modified() const { return modified_; }
+  // Whether it has held a record since it was last cleared.
+  bool in_use() const { return in_use_; }
+
+  // Nothing until they are asked for, and again after every change of the records.
+  const std::optional<Indicators>& totals() const { return totals_; }
+  void CalcTotals();
+
+  JournalRow current() const { return current_; }
+  const Record* CurrentRecord() const { return current_ ? &journal_[*current_] : nullptr; }
+  void Select(JournalRow row);
+
+  void ClearJournal();
+
+  // Both return what the user should be told about the files, and leave the journal unnamed.
+  [[nodiscard]] QStringList Open(const QStringList& paths, const RecordFilter& accepts = {});
+  [[nodiscard]] QStringList Append(const QStringList& paths, const RecordFilter& accepts = {});
+  void SetFileName(const QString& path);
+
+  // Replaces the journal's own file or makes a new one. Any other file is added to, and the
+  // journal is then left unnamed, since the next save would erase what that file held.
+  Status SaveTo(const QString& path);
+  bool IsOwnFile(const QString& path) const;
+
+  // Over the record of that row, or as a new last record. The current row stays.
+  void Store(Record record, JournalRow row);
+  // A record from the network: over the same monitoring if the journal holds it.
+  void Receive(Record record);
+
+  void RemoveCurrent();
+  void SortByDate();
+
+ signals:
+  // The records, the totals, the file name or the modified state have changed.
+  void Changed();
+  // Another row is current, or the rows have moved under the current one.
+  void CurrentChanged();
+  void Loaded();
+  void Received();
+
+ private:
+  QStringList Load(const QStringList& paths, const RecordFilter& accepts);
+  void NoteEdit();
+
+  Journal journal_;
+  QString file_name_;
+  bool modified_ = false;
+  bool in_use_ = false;
+  std::optional<Indicators> totals_;
+  JournalRow current_;
+};
+
+}  // namespace keron

@@ -1,0 +1,146 @@
+#include "journal/view/file_commands.h"
+
+#include <QFileDialog>
+
+#include "base/files.h"
+#include "journal/data/school_years.h"
+#include "ui/messages.h"
+
+namespace keron {
+namespace {
+
+constexpr const char* kFileFilter = "Text files (*.dbn)";
+constexpr const char* kSuffix = ".dbn";
+
+constexpr const char* kCaption = "\"КЕРОН\"/в.4.7/";
+constexpr const char* kNoJournalEnding = " ";
+constexpr const char* kNewJournalEnding = " (Новий)";
+constexpr const char* kSeveralFilesEnding = "  (*.dbn)";
+
+QString FileEnding(const QString& path) { return "  (" + QFileInfo(path).fileName() + ")"; }
+
+}  // namespace
+
+FileCommands::FileCommands(DataFolder& data, JournalDocument& document, QWidget* window)
+    : QObject(window), data_(data), document_(document), window_(window) {
+  SetCaption({});
+}
+
+bool FileCommands::CanSave() const {
+  return !document_.journal().empty() && !document_.file_name().isEmpty() &&
+         (document_.modified() || was_saved_as_);
+}
+
+bool FileCommands::CanAppend() const { return !document_.journal().empty() && was_opened_; }
+
+void FileCommands::New() {
+  if (!ConfirmDroppingChanges()) return;
+  document_.ClearJournal();
+  SetCaption(kNewJournalEnding);
+  emit Started();
+}
+
+void FileCommands::OpenJournalFiles() {
+  if (!ConfirmDroppingChanges()) return;
+  const QStringList paths = AskFilesToOpen("Відкрити");
+  if (paths.isEmpty()) return;
+
+  const WaitCursor wait;
+  const QStringList list_problems = SwitchYearFor(paths.first());
+  const QStringList problems = document_.Open(paths);
+  was_opened_ = true;
+  was_saved_as_ = false;
+  // A journal that holds less than its file must not be saved over it.
+  if (!problems.isEmpty()) {
+    SetCaption(kNewJournalEnding);
+  } else if (paths.size() > 1) {
+    SetCaption(kSeveralFilesEnding);
+  } else {
+    document_.SetFileName(paths.first());
+    SetCaption(FileEnding(paths.first()));
+  }
+  emit Loaded();
+  ShowProblems(window_, list_problems + problems);
+}
+
+void FileCommands::Append() {
+  const QStringList paths = AskFilesToOpen("Доповнити");
+  if (paths.isEmpty()) return;
+
+  const WaitCursor wait;
+  const QStringList list_problems = SwitchYearFor(paths.first());
+  const QStringList problems = document_.Append(paths);
+  SetCaption(kSeveralFilesEnding);
+  emit Loaded();
+  ShowProblems(window_, list_problems + problems);
+}
+
+bool FileCommands::SaveJournal() {
+  if (document_.file_name().isEmpty()) return SaveJournalAs();
+  if (!SaveTo(document_.file_name())) return false;
+  was_saved_as_ = false;
+  emit Saved();
+  return true;
+}
+
+bool FileCommands::SaveJournalAs() {
+  QFileDialog dialog(window_, "Зберегти, як", data_.YearPath(), kFileFilter);
+  dialog.setAcceptMode(QFileDialog::AcceptSave);
+  dialog.setOption(QFileDialog::DontConfirmOverwrite);  // Another file is added to, not replaced.
+  if (!document_.file_name().isEmpty()) dialog.selectFile(document_.file_name());
+  if (dialog.exec() != QDialog::Accepted) return false;
+
+  QString path = dialog.selectedFiles().first();
+  if (!path.endsWith(kSuffix) && !document_.IsOwnFile(path)) path += kSuffix;
+  if (!SaveTo(path)) return false;
+  was_saved_as_ = true;
+  SetCaption(document_.file_name().isEmpty() ? kSeveralFilesEnding : FileEnding(path));
+  emit SavedAs();
+  return true;
+}
+
+void FileCommands::Close() {
+  const bool is_named_and_changed = document_.modified() && !document_.file_name().isEmpty();
+  if (is_named_and_changed ? !SaveJournalAs() : !ConfirmDroppingChanges()) return;
+  ClearTable();
+  emit Closed();
+}
+
+void FileCommands::DeleteFile() {
+  const QStringList paths = AskFilesToOpen("Вилучити");
+  if (paths.isEmpty()) return;
+  if (!document_.IsOwnFile(paths.first()) && !ConfirmDroppingChanges()) return;
+  if (Succeeded(window_, RemoveFile(paths.first()))) ClearTable();
+}
+
+void FileCommands::ClearTable() {
+  document_.ClearJournal();
+  SetCaption(kNoJournalEnding);
+}
+
+bool FileCommands::ConfirmDroppingChanges() {
+  if (!document_.modified()) return true;
+  const Answer answer = AskYesNoCancel(window_, "Зберегти зміни у журналі?");
+  return answer == Answer::kYes ? SaveJournal() : answer == Answer::kNo;
+}
+
+QStringList FileCommands::AskFilesToOpen(const QString& title) {
+  return QFileDialog::getOpenFileNames(window_, title, data_.YearPath(), kFileFilter);
+}
+
+// A year that this data folder does not have would leave the user without lists, and so without
+// the file menu: a journal from a memory stick may lie in a folder of any name.
+QStringList FileCommands::SwitchYearFor(const QString& path) {
+  const std::optional<QString> year = ExtractYearFolderName(path);
+  if (!year || year == data_.year() || !QFileInfo(data_.PathOfYear(*year)).isDir()) return {};
+  return data_.OpenYear(*year);
+}
+
+bool FileCommands::SaveTo(const QString& path) {
+  const WaitCursor wait;
+  return Succeeded(window_, document_.SaveTo(path));
+}
+
+void FileCommands::SetCaption(const QString& ending) { window_->setWindowTitle(kCaption + ending); }
+
+}  // namespace keron

@@ -1,0 +1,258 @@
+#include "journal/view/main_window.h"
+
+#include <QCloseEvent>
+#include <QLabel>
+#include <QScreen>
+
+#include "export/excel/journal_sheet.h"
+#include "journal/view/file_commands.h"
+#include "journal/view/help/help_window.h"
+#include "journal/view/journal_list.h"
+#include "journal/view/pictures/about_box.h"
+#include "journal/view/pictures/notice_board.h"
+#include "journal/view/pictures/title_picture.h"
+#include "journal/view/record_charts_stand.h"
+#include "ui/controls.h"
+#include "ui/fonts.h"
+
+namespace keron {
+namespace {
+
+constexpr QSize kWindowSize(800, 600);
+constexpr int kLeastHeight = 420;
+constexpr QPoint kListCorner(10, 270);
+constexpr int kListWidth = 770;
+constexpr int kMostRecordsInSmallWindow = 13;
+
+// A command that is both in a menu and on a toolbar.
+template <typename Context, typename Slot>
+void OnCommand(QAction* item, GlyphButton* tool, Context* context, Slot slot) {
+  QObject::connect(item, &QAction::triggered, context, slot);
+  QObject::connect(tool, &GlyphButton::clicked, context, slot);
+}
+
+}  // namespace
+
+MainWindow::MainWindow(DataFolder& data, JournalDocument& document,
+                       const WorkbookExporter& exporter)
+    : data_(data),
+      document_(document),
+      exporter_(exporter),
+      desk_(new QWidget(this)),
+      title_(new TitlePicture(desk_)),
+      notice_board_(new NoticeBoard(NoticeTexts(data.settings()), desk_)),
+      charts_(new RecordChartsStand(desk_)),
+      institution_(NewLabel("..........   ..........   " + data.settings().InstitutionText(), desk_,
+                            {211, 230, 355, 28})),
+      toolbars_(desk_),
+      list_(new JournalList(data, document, desk_)),
+      entry_(new RecordEntry(data, document, desk_)),
+      menu_(menuBar()),
+      files_(new FileCommands(data, document, this)) {
+  setCentralWidget(desk_);
+  setWindowFlags(Qt::Window | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
+                 Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint);
+  setFixedWidth(kWindowSize.width());
+  setMinimumHeight(kLeastHeight);
+  resize(kWindowSize);
+  move(screen()->availableGeometry().center() - rect().center());
+
+  title_->move(210, 4);
+  notice_board_->move(15, 15);
+  charts_->move(580, 30);
+  institution_->setAlignment(Qt::AlignCenter);
+  institution_->setFont(Font(9, kBold));
+  SetTextColor(institution_, color::kNavy);
+  list_->setFocus();
+
+  ConnectFileCommands();
+  ConnectJournalCommands();
+  ConnectReportCommands();
+  ConnectHelpCommands();
+  FollowData();
+  ShowLists();
+}
+
+void MainWindow::ConnectFileCommands() {
+  connect(menu_.new_journal, &QAction::triggered, files_, &FileCommands::New);
+  OnCommand(menu_.open, toolbars_.open, files_, &FileCommands::OpenJournalFiles);
+  connect(menu_.append, &QAction::triggered, files_, &FileCommands::Append);
+  OnCommand(menu_.save, toolbars_.save, files_, &FileCommands::SaveJournal);
+  connect(menu_.save_as, &QAction::triggered, files_, &FileCommands::SaveJournalAs);
+  connect(menu_.close, &QAction::triggered, files_, &FileCommands::Close);
+  connect(menu_.delete_file, &QAction::triggered, files_, &FileCommands::DeleteFile);
+  connect(menu_.clear_table, &QAction::triggered, files_, &FileCommands::ClearTable);
+
+  connect(files_, &FileCommands::Started, this, [this] {
+    card().ChooseFirstSchool();
+    ShowRecordCard();
+  });
+  connect(files_, &FileCommands::Loaded, this, [this] {
+    date_ending_ = DateTitleEnding::kYear;
+    ShowPanel(nullptr);
+    if (std::ssize(document_.journal()) > kMostRecordsInSmallWindow) Enlarge();
+  });
+  connect(files_, &FileCommands::Saved, this, [this] {
+    entry_->GoToEntryRow();
+    UpdateCommands();
+  });
+  connect(files_, &FileCommands::SavedAs, this, [this] {
+    entry_->GoToEntryRow();
+    ShowPanel(nullptr);
+  });
+  connect(files_, &FileCommands::Closed, this, [this] { ShowPanel(nullptr); });
+}
+
+void MainWindow::ConnectJournalCommands() {
+  OnCommand(menu_.edit_record, toolbars_.card, this, &MainWindow::ShowRecordCard);
+  connect(menu_.delete_record, &QAction::triggered, &document_, &JournalDocument::RemoveCurrent);
+  connect(menu_.sort_by_date, &QAction::triggered, &document_, &JournalDocument::SortByDate);
+  connect(menu_.refresh_pupils, &QAction::triggered, this,
+          [this] { card().RefreshPupils(*document_.CurrentRecord()); });
+  OnCommand(menu_.averages, toolbars_.averages, &document_, &JournalDocument::CalcTotals);
+  connect(menu_.export_journal, &QAction::triggered, this, &MainWindow::ExportJournal);
+
+  connect(&card(), &RecordCard::CloseRequested, this, [this] { ShowPanel(nullptr); });
+  connect(charts_, &RecordChartsStand::DoubleClicked, this, &MainWindow::Enlarge);
+  connect(entry_, &RecordEntry::AskingChanged, this, [this](bool is_asking) {
+    notice_board_->setVisible(!is_asking);
+    list_->SetInQuestion(is_asking);
+    UpdateCommands();
+  });
+}
+
+void MainWindow::ConnectReportCommands() {
+  OnCommand(menu_.charts, toolbars_.charts, this, &MainWindow::LevelChartsRequested);
+  OnCommand(menu_.school_report, toolbars_.school_report, this, [this] {
+    ShowDate();
+    emit SchoolReportRequested();
+  });
+  OnCommand(menu_.class_report, toolbars_.class_report, this, &MainWindow::ClassReportRequested);
+  OnCommand(menu_.teacher_report, toolbars_.teacher_report, this,
+            &MainWindow::TeacherReportRequested);
+  OnCommand(menu_.pupil_report, toolbars_.pupil_report, this, &MainWindow::PupilReportRequested);
+  OnCommand(menu_.methodical_forms, toolbars_.methodical_forms, this, [this] {
+    document_.CalcTotals();
+    emit MethodicalFormsRequested();
+  });
+
+  connect(&card(), &RecordCard::ClassReportRequested, this, &MainWindow::ClassReportRequested);
+  connect(&card(), &RecordCard::ChoiceChanged, this, &MainWindow::ClassReportOutdated);
+  connect(entry_, &RecordEntry::Committed, this, &MainWindow::ClassReportOutdated);
+  connect(&document_, &JournalDocument::CurrentChanged, this, &MainWindow::ClassReportOutdated);
+  connect(list_, &Grid::CellClicked, this, [this] {
+    card().OfferPrevious(std::nullopt);
+    emit ClassReportOutdated();
+  });
+}
+
+void MainWindow::ConnectHelpCommands() {
+  connect(toolbars_.step_back, &GlyphButton::clicked, notice_board_, &NoticeBoard::StepBack);
+  connect(toolbars_.step_forward, &GlyphButton::clicked, notice_board_, &NoticeBoard::StepForward);
+  for (GlyphButton* arrow : {toolbars_.step_back, toolbars_.step_forward}) {
+    connect(arrow, &GlyphButton::clicked, this, &MainWindow::UpdateCommands);
+  }
+  connect(menu_.manual, &QAction::triggered, this, [this] {
+    notice_board_->ShowPicture(kSupportPicture);
+    if (!help_) help_ = new HelpWindow(this);
+    help_->Open();
+  });
+  connect(menu_.about, &QAction::triggered, this, [this] {
+    notice_board_->ShowPicture(kInstitutionPicture);
+    ShowAboutBox(data_.settings(), this);
+  });
+  connect(menu_.exit, &QAction::triggered, this, &MainWindow::close);
+}
+
+void MainWindow::FollowData() {
+  connect(&data_, &DataFolder::ListsChanged, this, &MainWindow::ShowLists);
+  connect(&document_, &JournalDocument::Changed, this, &MainWindow::UpdateCommands);
+  connect(&document_, &JournalDocument::CurrentChanged, this, &MainWindow::ShowCurrentRecord);
+}
+
+void MainWindow::UpdateCommands() {
+  const CommandState state{.has_lists = !data_.lists().schools.isEmpty(),
+                           .journal_in_use = document_.in_use(),
+                           .records = static_cast<int>(document_.journal().size()),
+                           .record_selected = document_.current() != kEntryRow,
+                           .has_totals = document_.totals().has_value(),
+                           .can_save = files_->CanSave(),
+                           .can_append = files_->CanAppend(),
+                           .card_shown = !card().isHidden(),
+                           .asking_about_duplicate = entry_->IsAsking(),
+                           .can_step_back = notice_board_->CanStepBack(),
+                           .can_step_forward = notice_board_->CanStepForward()};
+  menu_.Enable(state);
+  toolbars_.Enable(state);
+}
+
+void MainWindow::ShowLists() {
+  title_->SetYear(data_.year());
+  if (const TeacherList* teachers = data_.lists().Last<TeacherList>()) {
+    institution_->setText(teachers->institution);
+  }
+  notice_board_->SetTexts(NoticeTexts(data_.settings(), data_.lists()));
+  notice_board_->ShowPicture(kFirstAnnouncement);
+  ShowDate();
+  UpdateCommands();
+}
+
+void MainWindow::ShowCurrentRecord() {
+  const Record* record = document_.CurrentRecord();
+  if (record && card().isHidden()) {
+    charts_->ShowRecord(CalcRowIndicators(*record));
+    notice_board_->ShowTopic(record->topic);
+  } else {
+    ShowDate();
+    notice_board_->ShowAnnouncement();
+  }
+  UpdateCommands();
+}
+
+void MainWindow::ShowDate() { charts_->ShowCaption(ChartDateTitle(data_.Today(), date_ending_)); }
+
+void MainWindow::ShowRecordCard() {
+  ShowPanel(&card());
+  notice_board_->ShowAnnouncement();
+  card().BeginEntry();
+}
+
+void MainWindow::ShowPanel(Panel* panel) {
+  for (Panel* each : desk_->findChildren<Panel*>(Qt::FindDirectChildrenOnly)) {
+    each->setVisible(each == panel);
+  }
+  if (!panel) list_->setFocus();
+  ShowDate();
+  UpdateCommands();
+}
+
+void MainWindow::Enlarge() {
+  const QRect room = screen()->availableGeometry();
+  const int frame_height = frameGeometry().height() - height();
+  move(x(), room.top());
+  resize(width(), room.height() - 30 - frame_height);
+}
+
+void MainWindow::ExportJournal() {
+  exporter_.Export(this, [this] {
+    JournalSheetOptions options{.formula = data_.lists().Formula()};
+    for (const Record& record : document_.journal()) {
+      const Indicators indicators = CalcRowIndicators(record);
+      options.attendance.push_back({indicators.listed, indicators.Participants()});
+    }
+    const JournalView view(document_.journal(), document_.totals(), options.formula);
+    return JournalSheet(BuildJournalDisplayTable(view), options);
+  });
+}
+
+void MainWindow::closeEvent(QCloseEvent* event) {
+  event->setAccepted(files_->ConfirmDroppingChanges());
+}
+
+void MainWindow::resizeEvent(QResizeEvent*) {
+  const int list_height = desk_->height() - kListCorner.y() - kListCorner.x();
+  list_->setGeometry({kListCorner, QSize(kListWidth, list_height)});
+  list_->SetCurrent(*list_->current());
+}
+
+}  // namespace keron

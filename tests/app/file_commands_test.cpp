@@ -1,0 +1,139 @@
+#include "app/running_program.h"
+#include "base/files.h"
+
+namespace keron {
+namespace {
+
+constexpr const char* kQuestion = "Зберегти зміни у журналі?";
+constexpr int kSampleRecords = 37;
+
+class FileCommandsTest : public testing::Test, public RunningProgram {
+ protected:
+  FileCommandsTest() : RunningProgram(kOneSchool) { Open(); }
+
+  QString CaptionEnding() const { return window().windowTitle().section('/', 2); }
+
+  void DeleteFirstRecord() const {
+    SelectRecord(1);
+    Choose("Правка", "Вилучити запис");
+  }
+
+  void ChooseWithFiles(const QString& item, QStringList files) const {
+    for (QString& file : files) file = Path(file);
+    ModalAnswers answers;
+    answers.ExpectFileDialog(files);
+    Choose("Файл", item);
+  }
+
+  void WriteOneRecord(const QString& file) const {
+    ASSERT_TRUE(IsOk(MakeFolder(QFileInfo(Path(file)).path())));
+    ASSERT_TRUE(IsOk(SaveJournalFile(Path(file), {RecordWithMarks({5})})));
+  }
+};
+
+TEST(OpenedJournal, IsShownAndExportedCellForCell) {
+  for (const char* sample : kSamples) {
+    const RunningProgram program(sample);
+    program.Open();
+    program.Choose("Обробка", "Середні показники");
+    program.Choose("Обробка", "Експорт  в  MS  EXCEL");
+
+    const CellTable expected = ExpectedTable(sample, "journal-averages");
+    EXPECT_TRUE(SameCells(program.exporter().LastTable(expected), expected));
+    EXPECT_TRUE(SameCells(program.list().ToTable(),
+                          TableBlock(expected, CellTable(program.list().shape()), 1)));
+  }
+}
+
+TEST_F(FileCommandsTest, SaveIsOfferedOnlyForANamedJournalWithChanges) {
+  EXPECT_EQ(CaptionEnding(), "  (journal.dbn)");
+  EXPECT_FALSE(IsEnabled("Файл", "Зберегти"));
+  DeleteFirstRecord();
+  Choose("Файл", "Зберегти");
+  EXPECT_FALSE(IsEnabled("Файл", "Зберегти"));
+
+  WriteOneRecord("other.dbn");
+  ChooseWithFiles("Доповнити", {"other.dbn"});
+  EXPECT_EQ(RecordCount(), kSampleRecords);
+  EXPECT_EQ(CaptionEnding(), "  (*.dbn)");
+  EXPECT_FALSE(IsEnabled("Файл", "Зберегти"));
+}
+
+TEST_F(FileCommandsTest, SaveAsReplacesItsOwnFileButAddsToAnother) {
+  DeleteFirstRecord();
+  ChooseWithFiles("Зберегти, як", {"2025-26/journal"});
+  EXPECT_EQ(SavedJournal().size(), kSampleRecords - 1);
+
+  WriteOneRecord("other.dbn");
+  ChooseWithFiles("Зберегти, як", {"other.dbn"});
+  EXPECT_EQ(SavedJournal("other.dbn").size(), kSampleRecords);
+  DeleteFirstRecord();
+  EXPECT_FALSE(IsEnabled("Файл", "Зберегти"));
+}
+
+TEST_F(FileCommandsTest, CloseOntoItsOwnFileDoesNotBringDeletedRecordsBack) {
+  DeleteFirstRecord();
+  ChooseWithFiles("Закрити", {});
+  EXPECT_EQ(RecordCount(), kSampleRecords - 1);
+  ChooseWithFiles("Закрити", {kSampleJournal});
+  EXPECT_EQ(RecordCount(), 0);
+  EXPECT_EQ(SavedJournal().size(), kSampleRecords - 1);
+}
+
+TEST_F(FileCommandsTest, NothingDropsUnsavedChangesWithoutAsking) {
+  WriteOneRecord("other.dbn");
+  DeleteFirstRecord();
+  ModalAnswers answers;
+  for (const auto& [menu, item] :
+       {std::pair{"Файл", "Новий"}, {"Файл", "Відкрити"}, {"?", "Вихід"}}) {
+    answers.ExpectMessage(kQuestion, "Скасувати");
+    Choose(menu, item);
+  }
+  answers.ExpectFileDialog({Path("other.dbn")}).ExpectMessage(kQuestion, "Скасувати");
+  Choose("Файл", "Вилучити");
+  EXPECT_TRUE(QFile::exists(Path("other.dbn")));
+  EXPECT_EQ(RecordCount(), kSampleRecords - 1);
+
+  answers.ExpectMessage(kQuestion, "Так");
+  EXPECT_TRUE(window().close());
+  EXPECT_EQ(SavedJournal().size(), kSampleRecords - 1);
+}
+
+TEST_F(FileCommandsTest, AFailedSaveKeepsTheOldFileAndTheWindowOpen) {
+  DeleteFirstRecord();
+  {
+    ModalAnswers answers;
+    answers.ExpectMessage(kQuestion, "Так").ExpectMessage("Не вдалося записати файл");
+    const FullDisk disk(50'000);
+    EXPECT_FALSE(window().close());
+  }
+  EXPECT_EQ(SavedJournal().size(), kSampleRecords);
+  EXPECT_TRUE(IsEnabled("Файл", "Зберегти"));
+}
+
+TEST_F(FileCommandsTest, ADamagedFileIsLoadedButCannotBeSavedOver) {
+  const QString path = Path(kSampleJournal);
+  ASSERT_TRUE(IsOk(ReplaceFile(path, ReadWholeFile(path)->chopped(10))));
+  {
+    ModalAnswers answers;
+    answers.ExpectFileDialog({path}).ExpectMessage("пошкоджено");
+    Choose("Файл", "Відкрити");
+  }
+  EXPECT_EQ(RecordCount(), kSampleRecords - 1);
+  DeleteFirstRecord();
+  EXPECT_FALSE(IsEnabled("Файл", "Зберегти"));
+}
+
+TEST_F(FileCommandsTest, OnlyAJournalOfOneOfOurYearsSwitchesTheYear) {
+  for (const char* file : {"stick/a.dbn", "stick/2019-20/a.dbn"}) {
+    WriteOneRecord(file);
+    Open(file);
+    EXPECT_TRUE(IsEnabled("Файл", "Новий")) << file;
+  }
+  WriteOneRecord("2024-25/a.dbn");
+  Open("2024-25/a.dbn");
+  EXPECT_FALSE(IsEnabled("Файл", "Новий")) << "That year has no lists";
+}
+
+}  // namespace
+}  // namespace keron
