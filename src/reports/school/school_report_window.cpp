@@ -9,7 +9,7 @@
 #include "reports/school/control_types_grid.h"
 #include "reports/school/indicators_grid.h"
 #include "reports/school/marks_chart_panel.h"
-#include "reports/school/marks_grid.h"
+#include "reports/school/school_marks_grid.h"
 #include "reports/school/subject_grid.h"
 #include "ui/bottom_tabs.h"
 
@@ -94,7 +94,7 @@ void SchoolReportWindow::CreateGrids(const ChartOutput& output) {
 
   // The radio buttons of the last two tabs are one group: only one of them all is checked.
   auto* radios = new QButtonGroup(this);
-  marks_ = new MarksGrid(report_, grids_);
+  marks_ = new SchoolMarksGrid(report_, grids_);
   indicators_ = new IndicatorsGrid(report_, output, radios, grids_);
   grids_->addWidget(marks_);
   grids_->addWidget(indicators_);
@@ -102,10 +102,11 @@ void SchoolReportWindow::CreateGrids(const ChartOutput& output) {
 }
 
 void SchoolReportWindow::ConnectMarksChart() {
-  connect(marks_, &MarksGrid::MarksLeft, marks_chart_, &QWidget::hide);
-  connect(marks_, &MarksGrid::MarksChosen, this, [this](const PupilMarks& marks, QPoint point) {
-    marks_chart_->ShowPupilMarksChart(marks, marks_->viewport()->mapTo(this, point));
-  });
+  connect(marks_, &SchoolMarksGrid::MarksLeft, marks_chart_, &QWidget::hide);
+  connect(marks_, &SchoolMarksGrid::MarksChosen, this,
+          [this](const PupilMarks& marks, QPoint point) {
+            marks_chart_->ShowPupilMarksChart(marks, marks_->viewport()->mapTo(this, point));
+          });
 }
 
 void SchoolReportWindow::ChangeTab() {

@@ -16,7 +16,7 @@ namespace keron {
 
 class IndicatorsGrid;
 class MarksChartPanel;
-class MarksGrid;
+class SchoolMarksGrid;
 class SchoolGrid;
 
 class SchoolReportWindow : public QDialog {
@@ -50,7 +50,7 @@ class SchoolReportWindow : public QDialog {
   QWidget* view_choice_;
   QStackedWidget* grids_;  // The views of the first tab, then the other tabs.
   MarksChartPanel* marks_chart_;
-  MarksGrid* marks_ = nullptr;
+  SchoolMarksGrid* marks_ = nullptr;
   IndicatorsGrid* indicators_ = nullptr;
 
   QAction* export_ = nullptr;

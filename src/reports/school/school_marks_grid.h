@@ -7,12 +7,12 @@
 
 namespace keron {
 
-class MarksGrid : public SchoolGrid {
+class SchoolMarksGrid : public SchoolGrid {
   Q_OBJECT
 
  public:
   // The report must outlive the grid.
-  MarksGrid(const SchoolReport& report, QWidget* parent);
+  SchoolMarksGrid(const SchoolReport& report, QWidget* parent);
 
   void ClearSelection();
 

@@ -1,4 +1,4 @@
-#include "reports/school/marks_grid.h"
+#include "reports/school/school_marks_grid.h"
 
 #include <QMouseEvent>
 #include <algorithm>
@@ -25,34 +25,34 @@ bool BreakLines(CellTable& table, int row) {
 
 }  // namespace
 
-MarksGrid::MarksGrid(const SchoolReport& report, QWidget* parent)
+SchoolMarksGrid::SchoolMarksGrid(const SchoolReport& report, QWidget* parent)
     : SchoolGrid("Оцінки", parent), report_(report), rows_(ClassBlockRows(report)) {
   SetColors(color::kWhite, kLilac);
   SetStyler([this](Cell cell, CellLook& look) { Style(cell, look); });
-  connect(this, &Grid::CurrentChanged, this, &MarksGrid::Select);
-  connect(this, &Grid::CellClicked, this, &MarksGrid::ChooseMarks);
-  connect(this, &Grid::KeyPressed, this, &MarksGrid::MarksLeft);
+  connect(this, &Grid::CurrentChanged, this, &SchoolMarksGrid::Select);
+  connect(this, &Grid::CellClicked, this, &SchoolMarksGrid::ChooseMarks);
+  connect(this, &Grid::KeyPressed, this, &SchoolMarksGrid::MarksLeft);
 
   auto* swap = new GlyphButton(Glyph::kSwap, "КоУ / вчителі", this, {.pixels = 10, .framed = true});
-  connect(swap, &GlyphButton::clicked, this, &MarksGrid::SwapClassRows);
+  connect(swap, &GlyphButton::clicked, this, &SchoolMarksGrid::SwapClassRows);
   PlaceControl(swap, {0, 1});
 }
 
-void MarksGrid::ClearSelection() {
+void SchoolMarksGrid::ClearSelection() {
   selected_.reset();
   Refresh();
 }
 
-Sheet MarksGrid::ToSheet(const QString& school_name) const {
+Sheet SchoolMarksGrid::ToSheet(const QString& school_name) const {
   return SchoolReportSheet(BuildMarksTable(report_, options_), {SchoolLayout::kMarks, school_name});
 }
 
-void MarksGrid::mouseReleaseEvent(QMouseEvent* event) {
+void SchoolMarksGrid::mouseReleaseEvent(QMouseEvent* event) {
   if (event->button() == Qt::LeftButton) emit MarksLeft();
   SchoolGrid::mouseReleaseEvent(event);
 }
 
-void MarksGrid::Fill() {
+void SchoolMarksGrid::Fill() {
   CellTable table = BuildMarksTable(report_, options_);
   std::vector<int> tall_rows;
   for (int row = 0; row < table.rows(); ++row) {
@@ -66,7 +66,7 @@ void MarksGrid::Fill() {
   if (ColumnWidth(0) < kLeastNumberWidth) SetColumnWidth(0, ColumnWidth(0) + 5);
 }
 
-void MarksGrid::Style(Cell cell, CellLook& look) const {
+void SchoolMarksGrid::Style(Cell cell, CellLook& look) const {
   if (cell.column < kFirstDetailColumn || cell.row < kFirstSchoolReportRow) return;
   const ReportRow& row = rows_[cell.row];
   if (cell == selected_) {
@@ -78,12 +78,12 @@ void MarksGrid::Style(Cell cell, CellLook& look) const {
   }
 }
 
-void MarksGrid::Select(Cell cell) {
+void SchoolMarksGrid::Select(Cell cell) {
   selected_ = cell;
   Refresh();
 }
 
-void MarksGrid::ChooseMarks(Cell cell, QPoint point) {
+void SchoolMarksGrid::ChooseMarks(Cell cell, QPoint point) {
   Select(cell);
   const ReportRow& row = rows_[cell.row];
   const int subject = cell.column - kFirstDetailColumn;
@@ -92,7 +92,7 @@ void MarksGrid::ChooseMarks(Cell cell, QPoint point) {
 }
 
 // Once КоУ has come back to the class rows, the overall one stays rounded like theirs.
-void MarksGrid::SwapClassRows() {
+void SchoolMarksGrid::SwapClassRows() {
   if (options_.teachers) options_.rounded_total = true;
   options_.teachers = !options_.teachers;
   Fill();
