@@ -1,0 +1,77 @@
+#include "methodical/methodical_popup.h"
+
+#include <QListWidget>
+#include <QPainter>
+#include <QScreen>
+#include <QVBoxLayout>
+
+#include "typesetter/topic_picture.h"
+#include "ui/colors.h"
+#include "ui/controls.h"
+#include "ui/fonts.h"
+
+namespace keron {
+namespace {
+
+constexpr QSize kSize(184, 68);
+
+}  // namespace
+
+MethodicalPopup::MethodicalPopup(QWidget* parent)
+    : QWidget(parent, Qt::Tool | Qt::WindowStaysOnTopHint), pupils_(new QListWidget(this)) {
+  // The keys stay with the grid, where any of them takes the pop-up away.
+  setAttribute(Qt::WA_ShowWithoutActivating);
+  pupils_->setAccessibleName("Учні");
+  pupils_->setFrameShape(QFrame::NoFrame);
+  pupils_->setFont(PixelFont(13, kRegular, Face::kNarrow));
+
+  auto* layout = new QVBoxLayout(this);
+  layout->setContentsMargins({});
+  layout->setSizeConstraint(QLayout::SetNoConstraint);
+  layout->addWidget(pupils_);
+}
+
+void MethodicalPopup::SetTopic(const MethodicalRow& row) {
+  topic_ = row.record.topic;
+  pupils_->hide();
+  SetTitle(row, "    Тема:");
+}
+
+void MethodicalPopup::SetPupils(const MethodicalRow& row, Score score) {
+  topic_.clear();
+  pupils_->clear();
+  for (const QString& pupil : ListPupilsWithScore(row.record, score)) {
+    (new QListWidgetItem(pupil, pupils_))->setSizeHint({0, 16});
+  }
+  SetBackground(pupils_, color::LevelTint(score.level()));
+  pupils_->show();
+
+  const QString what = score.IsLevel() ? "," + LevelName(score.level()).toLower() + " рівень"
+                                       : "; оцінка - " + score.Name();
+  SetTitle(row, "учнів-" + QString::number(pupils_->count()) + what);
+}
+
+void MethodicalPopup::SetTitle(const MethodicalRow& row, const QString& text) {
+  constexpr int kTitleButtons = 60;
+  setWindowTitle(QString::number(row.shown_number) + ") " + text);
+  const int title_width = TextRuler(Font(10, kBold)).Width(windowTitle()) + kTitleButtons;
+  resize(kSize.expandedTo({title_width, 0}));
+  update();
+}
+
+void MethodicalPopup::ShowBeside(const QRect& area) {
+  const QRect room = parentWidget()->screen()->availableGeometry();
+  const QSize size = frameSize();
+  const bool fits = area.right() + size.width() <= room.right();
+  move(fits ? area.right() + 1 : area.left() - size.width(),
+       std::min(area.top(), room.bottom() - size.height()));
+  show();
+}
+
+void MethodicalPopup::paintEvent(QPaintEvent*) {
+  QPainter(this).drawImage(0, 0, DrawTopicPicture(topic_, size(), 14, color::kMaroon, kGround));
+}
+
+void MethodicalPopup::closeEvent(QCloseEvent*) { emit Closed(); }
+
+}  // namespace keron
