@@ -1,0 +1,89 @@
+#include "reports/class/class_summary_grid.h"
+
+#include <QPainter>
+
+#include "typesetter/topic_picture.h"
+#include "ui/fonts.h"
+
+namespace keron {
+namespace {
+
+constexpr int kFirstMarkColumn = ClassTables::kFirstMarkColumn;
+constexpr int kTopicRow = ClassTables::kTopicRow;
+constexpr int kFigureRow = ClassTables::kSummaryFigureRow;
+
+constexpr CellBlock kSubjectBlock{0, kTopicRow, kFirstMarkColumn, 1};
+constexpr CellBlock kCaptionBlock{ClassTables::kAverageColumn, kFigureRow, 2, 1};
+
+constexpr QColor kFigureTint(128, 255, 255);
+constexpr int kMonitoringWidth = 140;
+
+}  // namespace
+
+ClassSummaryGrid::ClassSummaryGrid(ClassTables& tables, QWidget* parent)
+    : ClassGrid("Зведення", tables, kTopicRow, parent) {
+  SetSpans({kSubjectBlock, kCaptionBlock});
+  SetStyler([this](Cell cell, CellLook& look) { Style(cell, look); });
+  SetDecorator(
+      [this](QPainter& painter, Cell cell, const QRect& rect) { DrawTopic(painter, cell, rect); });
+  connect(AddBackArrow(), &QToolButton::clicked, this, &ClassSummaryGrid::BackRequested);
+}
+
+void ClassSummaryGrid::Reload() {
+  topic_pictures_.clear();
+  SetTable(tables().SummaryTable());
+  SetNote("Вчитель:\n" + tables().report().course.teacher);
+
+  FitToContents();
+  for (int monitoring = 0; monitoring < tables().monitoring_count(); ++monitoring) {
+    SetColumnWidth(kFirstMarkColumn + monitoring, kMonitoringWidth);
+  }
+  SetRowHeight(kTopicRow, TopicRowHeight());
+}
+
+int ClassSummaryGrid::TopicRowHeight() const {
+  qsizetype longest = 0;
+  for (const ClassMonitoring& monitoring : tables().report().monitorings) {
+    longest = std::max(longest, monitoring.topic.size());
+  }
+  return longest > 60 ? 75 : longest > 45 ? 65 : 50;
+}
+
+void ClassSummaryGrid::Style(Cell cell, CellLook& look) const {
+  const bool of_monitoring = cell.column >= kFirstMarkColumn;
+  if (cell.row == kFigureRow) {
+    look.background = kFigureTint;
+    look.color = color::kNavy;
+    look.font.setBold(!of_monitoring);
+    look.indent = of_monitoring ? 20 : cell.column == 0 ? 2 : 16;
+  }
+
+  if (kSubjectBlock.Contains(cell)) {
+    StyleFigure(look);
+    look.text = tables().report().course.subject;
+    look.alignment = Qt::AlignCenter;
+  } else if (kCaptionBlock.Contains(cell)) {
+    look.text = tables().SummaryCaption();
+    look.alignment = Qt::AlignCenter;
+  } else if (cell.row == kTopicRow) {
+    look.text.clear();
+  } else if (cell.row > kFigureRow && of_monitoring) {
+    look.background = color::kPlainCell;
+    look.font = Font(11);
+    look.indent = 3;
+  }
+}
+
+void ClassSummaryGrid::DrawTopic(QPainter& painter, Cell cell, const QRect& rect) {
+  if (cell.row != kTopicRow || cell.column < kFirstMarkColumn) return;
+  const QString topic = Text(cell.column, cell.row);
+  if (topic.isEmpty()) return;
+
+  // The typesetter keeps a margin, for which the cell has no room.
+  const QRect box = rect.adjusted(-5, -5, 5, 5);
+  QImage& picture = topic_pictures_[cell.column];
+  if (picture.isNull()) picture = RenderFormula(topic, box.size(), 10, color::kNavy);
+  painter.drawImage(box.topLeft(), picture);
+}
+
+}  // namespace keron
