@@ -17,21 +17,13 @@ QString SpelledKind(const QString& kind);
 // Every table ends in a spare, empty column.
 class ClassTables {
  public:
-  static constexpr int kNameColumn = 1;
-  static constexpr int kAverageColumn = 2;
-  static constexpr int kParticipationColumn = 3;
+  // The columns and rows of the marks table.
+  static constexpr int kNameColumn = 1, kAverageColumn = 2, kParticipationColumn = 3;
   static constexpr int kFirstMarkColumn = 4;
-  // The list has one column more before its marks.
-  static constexpr int kShareColumn = 4;
-  static constexpr int kFirstListMarkColumn = 5;
-
-  static constexpr int kDateRow = 0;
-  static constexpr int kKindRow = 1;
-  static constexpr int kFigureRow = 2;
-  static constexpr int kFirstPupilRow = 3;
-  // The summary has one row more above its figures.
-  static constexpr int kTopicRow = 2;
-  static constexpr int kSummaryFigureRow = 3;
+  static constexpr int kDateRow = 0, kKindRow = 1, kFigureRow = 2, kFirstPupilRow = 3;
+  // The list has one column more before its marks, and the summary one row more above its figures.
+  static constexpr int kShareColumn = 4, kFirstListMarkColumn = 5;
+  static constexpr int kTopicRow = 2, kSummaryFigureRow = 3;
 
   enum class ListOrder { kByAverage, kByParticipation };
 
