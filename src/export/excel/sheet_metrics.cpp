@@ -110,6 +110,17 @@ std::optional<double> FittedWidth(const Sheet& sheet, int column) {
   return widest;
 }
 
+double WidthForNumbers(const Sheet& sheet, int column) {
+  double width = sheet.ColumnWidth(column);
+  for (int row = 1; row <= sheet.rows(); ++row) {
+    const SheetCell& cell = sheet.At(column, row);
+    if (!cell.Number() || sheet.MergeAt(column, row).right > column) continue;
+    // A column's own margins are all the padding that a number needs.
+    width = std::max(width, std::round(ShownSize(cell, width).width() / kPointsPerWidthUnit));
+  }
+  return width;
+}
+
 std::map<int, double> RowHeights(const Sheet& sheet) {
   std::map<int, double> heights;
   for (int row = 1; row <= sheet.rows(); ++row) {

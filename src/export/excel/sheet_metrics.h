@@ -13,6 +13,10 @@ namespace keron {
 // Nothing for an empty column. Cells merged across columns do not count.
 std::optional<double> FittedWidth(const Sheet& sheet, int column);
 
+// The width that the layout gave, unless a number needs more: a text that lacks room runs on or is
+// cut, but a number turns into "###".
+double WidthForNumbers(const Sheet& sheet, int column);
+
 // In points: the heights that the layout gave, and those that wrapped and rotated texts need.
 // The spreadsheet program fits the other rows itself.
 std::map<int, double> RowHeights(const Sheet& sheet);

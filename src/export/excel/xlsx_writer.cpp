@@ -74,7 +74,8 @@ class SheetWriter {
 
   void WriteSizes() {
     for (int column = 0; column < sheet_.columns(); ++column) {
-      Check(worksheet_set_column(target_, column, column, sheet_.ColumnWidth(column + 1), nullptr));
+      const double width = WidthForNumbers(sheet_, column + 1);
+      Check(worksheet_set_column(target_, column, column, width, nullptr));
     }
     for (const auto& [row, height] : RowHeights(sheet_)) {
       Check(worksheet_set_row(target_, row - 1, height, nullptr));

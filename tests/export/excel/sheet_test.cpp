@@ -94,6 +94,14 @@ TEST(Sheet, SizesFollowTheTexts) {
   EXPECT_NEAR(heights.at(3), 45, 5);
 }
 
+TEST(Sheet, AColumnGrowsForANumberButNotForAText) {
+  for (const auto& [text, width] : {std::pair{"66,7", 4}, {"100,0", 5}, {"Директорський", 4}}) {
+    Sheet sheet;
+    sheet.Area("A1").Text(text).Font(Typeface::kArial, 11).Width(4);
+    EXPECT_EQ(WidthForNumbers(sheet, kA), width) << text;
+  }
+}
+
 TEST(LevelRuns, RowsOfOneLevelShareACellAndATint) {
   const QStringList averages = {"10,00", "9,99", "7,00", "", "8", "6,99", "4,00", "3,99", "8,00"};
   for (const bool gap_ends_run : {false, true}) {
