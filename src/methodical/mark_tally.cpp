@@ -35,18 +35,4 @@ Quality MarkTally::QualityShareOfRecord() const {
           .is_whole = upper > 0 && upper == levels.Total()};
 }
 
-QStringList ListPupilsWithScore(const Record& record, Score score) {
-  QStringList pupils;
-  if (score.IsLevel()) {
-    for (int index = score.level() * Score::kPerLevel; index < score.index; ++index) {
-      pupils += ListPupilsWithScore(record, {index});
-    }
-    return pupils;
-  }
-  for (const auto& [pupil, mark] : record.marks) {
-    if (mark == score.mark()) pupils.append(pupil);
-  }
-  return pupils;
-}
-
 }  // namespace keron

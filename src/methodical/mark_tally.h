@@ -38,7 +38,4 @@ struct MarkTally {
   std::array<int, kHighestMark + 1> pupils_by_mark{};
 };
 
-// Those who have the mark, in the order of the class list; for a level, mark after mark.
-QStringList ListPupilsWithScore(const Record& record, Score score);
-
 }  // namespace keron

@@ -1,14 +1,56 @@
 #include "methodical/methodical_forms.h"
 
+#include <QHash>
 #include <QSet>
+#include <algorithm>
 
 #include "journal/data/journal_view.h"
 
 namespace keron {
+namespace {
 
-QString MethodicalRow::ClassText() const { return " " + record.class_key.ClassText(); }
+// `class_list` is that of the class's previous record. Most records repeat it, and sharing it
+// spares copying every name of the journal.
+MethodicalRow MakeRow(const Record& record, int number, QStringList& class_list) {
+  if (!std::ranges::equal(std::as_const(class_list), record.marks, {}, {}, &PupilMark::pupil)) {
+    class_list = {};
+    for (const PupilMark& entry : record.marks) class_list.append(entry.pupil);
+  }
+  MethodicalRow row{.journal_number = number,
+                    .shown_number = number,
+                    .school = record.school,
+                    .class_text = " " + record.class_key.ClassText(),
+                    .subject = record.subject,
+                    .teacher = record.teacher,
+                    .kind = record.kind,
+                    .date = record.date,
+                    .topic = record.topic,
+                    .pupils = class_list};
+  row.marks.reserve(record.marks.size());
+  for (const PupilMark& entry : record.marks) {
+    row.marks.push_back(static_cast<uint8_t>(entry.mark));
+    row.tally.Add(entry.mark);
+  }
+  return row;
+}
 
-QString MethodicalRow::SubjectText() const { return JournalSubjectText(record.subject); }
+}  // namespace
+
+QString MethodicalRow::SubjectText() const { return JournalSubjectText(subject); }
+
+QStringList MethodicalRow::ListPupilsWithScore(Score score) const {
+  QStringList found;
+  if (score.IsLevel()) {
+    for (int index = score.level() * Score::kPerLevel; index < score.index; ++index) {
+      found += ListPupilsWithScore({index});
+    }
+    return found;
+  }
+  for (int i = 0; i < pupils.size(); ++i) {
+    if (marks[i] == score.mark()) found.append(pupils[i]);
+  }
+  return found;
+}
 
 qsizetype MethodicalForms::ShownSubjectCount() const {
   QSet<QString> shown;
@@ -22,17 +64,16 @@ MethodicalForms BuildMethodicalForms(const Journal& journal, const ListsTable& l
                         .formula = lists.Formula(),
                         .subject_order = lists.SubjectOrder()};
 
+  QHash<QString, QHash<ClassKey, QStringList>> class_lists;  // By school.
   forms.rows.reserve(journal.size());
   for (const Record& record : journal) {
     const int number = static_cast<int>(forms.rows.size()) + 1;
-    MethodicalRow& row = forms.rows.emplace_back(
-        MethodicalRow{.record = record, .journal_number = number, .shown_number = number});
-    for (const PupilMark& entry : record.marks) row.tally.Add(entry.mark);
-
+    QStringList& class_list = class_lists[record.school][record.class_key];
+    const MethodicalRow& row = forms.rows.emplace_back(MakeRow(record, number, class_list));
     forms.totals += row.tally;
     forms.subjects.append(record.subject);
     forms.kinds.append(record.kind);
-    forms.classes.append(row.ClassText());
+    forms.classes.append(row.class_text);
     forms.teachers.append(record.teacher);
   }
   for (QStringList* values : {&forms.subjects, &forms.kinds, &forms.classes, &forms.teachers}) {

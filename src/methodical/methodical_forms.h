@@ -7,14 +7,24 @@
 namespace keron {
 
 struct MethodicalRow {
-  // As the forms show them.
-  QString ClassText() const;
+  // The subject as the forms show it.
   QString SubjectText() const;
+  // Those who have the mark, in the order of the class list; for a level, mark after mark.
+  QStringList ListPupilsWithScore(Score score) const;
 
-  Record record;
-  MarkTally tally;
   int journal_number = 0;
   int shown_number = 0;  // The journal's, until a sort numbers the rows anew.
+  QString school;
+  QString class_text;
+  QString subject;
+  QString teacher;
+  QString kind;
+  QDate date;
+  QString topic;
+
+  QStringList pupils;
+  std::vector<uint8_t> marks;  // One for each pupil.
+  MarkTally tally;
 };
 
 // Owns all that it needs: the journal may change while the forms are open.

@@ -32,7 +32,7 @@ MethodicalPopup::MethodicalPopup(QWidget* parent)
 }
 
 void MethodicalPopup::SetTopic(const MethodicalRow& row) {
-  topic_ = row.record.topic;
+  topic_ = row.topic;
   pupils_->hide();
   SetTitle(row, "    Тема:");
 }
@@ -40,7 +40,7 @@ void MethodicalPopup::SetTopic(const MethodicalRow& row) {
 void MethodicalPopup::SetPupils(const MethodicalRow& row, Score score) {
   topic_.clear();
   pupils_->clear();
-  for (const QString& pupil : ListPupilsWithScore(row.record, score)) {
+  for (const QString& pupil : row.ListPupilsWithScore(score)) {
     (new QListWidgetItem(pupil, pupils_))->setSizeHint({0, 16});
   }
   SetBackground(pupils_, color::LevelTint(score.level()));

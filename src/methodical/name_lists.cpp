@@ -30,9 +30,11 @@ void WriteBlock(const ScoreTable& counts, int score_row, int top, CellTable& tab
     table.Set(column, top, counts.Text(column, score_row));
   }
   ByMark<int> written{};
-  for (const auto& [pupil, mark] : counts.RecordAt(score_row).record.marks) {
+  const MethodicalRow& row = counts.RecordAt(score_row);
+  for (int i = 0; i < row.pupils.size(); ++i) {
+    const int mark = row.marks[i];
     if (mark == kNoMark) continue;
-    table.Set(ScoreTable::ColumnOf(Score::OfMark(mark)), top + written[mark]++, pupil);
+    table.Set(ScoreTable::ColumnOf(Score::OfMark(mark)), top + written[mark]++, row.pupils[i]);
   }
 }
 
@@ -40,7 +42,7 @@ ByMark<QStringList> SortedNames(const MethodicalForms& forms, Repetitions repeti
   // Each name is collated once, however many marks it has.
   QHash<QString, ByMark<int>> times;
   for (const MethodicalRow& row : forms.rows) {
-    for (const auto& [pupil, mark] : row.record.marks) ++times[pupil][mark];
+    for (int i = 0; i < row.pupils.size(); ++i) ++times[row.pupils[i]][row.marks[i]];
   }
   ByMark<QStringList> lists;
   for (const QString& pupil : SortedAlphabetically(times.keys())) {

@@ -21,7 +21,7 @@ QColor BarColor(Score score) {
 
 QString Title(const MethodicalForms& forms, const ScoreTable& table, int row) {
   if (row == ScoreTable::kTotalsRow) return QString(11, ' ') + forms.institution;
-  const Record& record = table.RecordAt(row).record;
+  const MethodicalRow& record = table.RecordAt(row);
   return "      Тема: " + record.topic + " (" + record.kind + ")";
 }
 

@@ -166,11 +166,11 @@ Sheet ScoreGrid::LayOutSheet() const {
 
   const ScoreTable counts = table();
   const auto pupils = [&](int column, int row) {
-    return ListPupilsWithScore(counts.RecordAt(row).record, ScoreTable::ScoreAt(column));
+    return counts.RecordAt(row).ListPupilsWithScore(ScoreTable::ScoreAt(column));
   };
   return FullInformationSheet(
       ToTable(), options,
-      {.topic = [&](int row) { return counts.RecordAt(row).record.topic; },
+      {.topic = [&](int row) { return counts.RecordAt(row).topic; },
        .second_line = [&](int column, int row) { return counts.SecondLine(column, row); },
        .pupils = pupils});
 }

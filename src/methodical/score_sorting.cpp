@@ -12,14 +12,13 @@ QString SubjectSortKey(const QString& subject, const QStringList& subject_order)
 }
 
 QString RankText(const MethodicalForms& forms, const MethodicalRow& row, int column) {
-  const Record& record = row.record;
   QStringList parts;
   if (column == ScoreTable::kClass) {
-    parts = {row.ClassText(), record.subject, record.teacher};
+    parts = {row.class_text, row.subject, row.teacher};
   } else if (column == ScoreTable::kSubject) {
-    parts = {SubjectSortKey(record.subject, forms.subject_order), row.ClassText(), record.teacher};
+    parts = {SubjectSortKey(row.subject, forms.subject_order), row.class_text, row.teacher};
   } else {
-    parts = {record.teacher, row.ClassText()};
+    parts = {row.teacher, row.class_text};
   }
   parts.append(QString::number(row.journal_number));
   return parts.join(u',');

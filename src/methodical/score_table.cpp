@@ -23,9 +23,9 @@ QString ScoreTable::SecondLine(int column, int row) const {
   const ScoreTable percent(forms_, ScoreUnit::kPercent);
   switch (column) {
     case kSubject:
-      return row == kTotalsRow ? QString() : RecordAt(row).record.kind;
+      return row == kTotalsRow ? QString() : RecordAt(row).kind;
     case kTeacher:
-      return row == kTotalsRow ? QString() : JournalDateText(RecordAt(row).record.date);
+      return row == kTotalsRow ? QString() : JournalDateText(RecordAt(row).date);
     case kParticipants:
       return percent.Text(kParticipation, row);
     case kAverage:
@@ -71,13 +71,13 @@ QString ScoreTable::RecordText(int column, const MethodicalRow& row) const {
     case kNumber:
       return QString::number(row.shown_number);
     case kSchool:
-      return row.record.school;
+      return row.school;
     case kClass:
-      return row.ClassText();
+      return row.class_text;
     case kSubject:
       return row.SubjectText();
     case kTeacher:
-      return row.record.teacher;
+      return row.teacher;
     case kAverage:
       return row.tally.indicators.Average().value_or(Fixed<2>()).ToText();
     default:

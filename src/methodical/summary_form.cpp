@@ -64,7 +64,7 @@ QString SummaryForm::HeaderText(int column) const {
 
 QString SummaryForm::DetailText(int column, int score_row) const {
   if (score_row == ScoreTable::kTotalsRow) return {};
-  const Record& record = counts_.RecordAt(score_row).record;
+  const MethodicalRow& record = counts_.RecordAt(score_row);
   if (column == kDate) return JournalDateText(record.date);
   return column == kKind ? record.kind : record.topic;
 }

@@ -95,6 +95,15 @@ TEST(NameLists, ARecordWithoutMarksKeepsItsRow) {
   EXPECT_EQ(table.At(ColumnOfMark(4), 5), "Учень 1");
 }
 
+TEST(NameLists, EachRecordKeepsTheClassListThatItWasMadeWith) {
+  Journal journal(3, RecordWithMarks({4, 4}));
+  journal[1].marks[1].pupil = "Новенька";
+  const MethodicalForms forms = BuildMethodicalForms(journal, {});
+  QStringList names;
+  for (const MethodicalRow& row : forms.rows) names += row.ListPupilsWithScore(Score::OfMark(4));
+  EXPECT_EQ(names.join('|'), "Учень 1|Учень 2|Учень 1|Новенька|Учень 1|Учень 2");
+}
+
 TEST(NameLists, EachMarkHasItsOwnListWithOrWithoutRepetitions) {
   const MethodicalForms forms = BuildMethodicalForms(
       {RecordWithMarks({2, 1}), RecordWithMarks({1, 1}), RecordWithMarks({kNoMark, 1})}, {});
