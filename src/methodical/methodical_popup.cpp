@@ -14,11 +14,15 @@ namespace keron {
 namespace {
 
 constexpr QSize kSize(184, 68);
+constexpr int kTitleButtonsWidth = 120;
 
 }  // namespace
 
 MethodicalPopup::MethodicalPopup(QWidget* parent)
-    : QWidget(parent, Qt::Tool | Qt::WindowStaysOnTopHint), pupils_(new QListWidget(this)) {
+    : QWidget(parent, Qt::Tool | Qt::WindowStaysOnTopHint | Qt::CustomizeWindowHint |
+                          Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
+                          Qt::WindowCloseButtonHint),
+      pupils_(new QListWidget(this)) {
   // The keys stay with the grid, where any of them takes the pop-up away.
   setAttribute(Qt::WA_ShowWithoutActivating);
   pupils_->setAccessibleName("Учні");
@@ -34,7 +38,9 @@ MethodicalPopup::MethodicalPopup(QWidget* parent)
 void MethodicalPopup::SetTopic(const MethodicalRow& row) {
   topic_ = row.topic;
   pupils_->hide();
-  SetTitle(row, "    Тема:");
+  setWindowTitle(QString("%1)     Тема:").arg(row.shown_number));
+  resize(kSize);
+  update();
 }
 
 void MethodicalPopup::SetPupils(const MethodicalRow& row, Score score) {
@@ -48,15 +54,9 @@ void MethodicalPopup::SetPupils(const MethodicalRow& row, Score score) {
 
   const QString what = score.IsLevel() ? "," + LevelName(score.level()).toLower() + " рівень"
                                        : "; оцінка - " + score.Name();
-  SetTitle(row, "учнів-" + QString::number(pupils_->count()) + what);
-}
-
-void MethodicalPopup::SetTitle(const MethodicalRow& row, const QString& text) {
-  constexpr int kTitleButtons = 60;
-  setWindowTitle(QString::number(row.shown_number) + ") " + text);
-  const int title_width = TextRuler(Font(10, kBold)).Width(windowTitle()) + kTitleButtons;
+  setWindowTitle(QString("%1) учнів-%2").arg(row.shown_number).arg(pupils_->count()) + what);
+  const int title_width = TextRuler(Font(10, kBold)).Width(windowTitle()) + kTitleButtonsWidth;
   resize(kSize.expandedTo({title_width, 0}));
-  update();
 }
 
 void MethodicalPopup::ShowBeside(const QRect& area) {

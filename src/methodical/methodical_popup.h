@@ -32,8 +32,6 @@ class MethodicalPopup : public QWidget {
   void closeEvent(QCloseEvent* event) override;
 
  private:
-  void SetTitle(const MethodicalRow& row, const QString& text);
-
   QString topic_;
   QListWidget* pupils_;
 };

@@ -156,7 +156,8 @@ Sheet FullInformationSheet(const CellTable& counts, const ScoreSheetOptions& opt
   sheet.Area("A1:A5").Height(18);
   sheet.Area(kA, kFirstRecordRow, kA, last_row).Height(30);
   sheet.Area(kF, kTotalsRow, kF, last_row).Align(VAlign::kCenter);
-  sheet.Area("B5:H5").AutoFit();
+  sheet.Area("B5:G5").AutoFit();
+  sheet.Area("H5").Width(5);
   MarkSortedColumn(sheet, counts, options.marked_column);
   return sheet;
 }
