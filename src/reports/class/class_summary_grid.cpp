@@ -24,8 +24,6 @@ ClassSummaryGrid::ClassSummaryGrid(ClassTables& tables, QWidget* parent)
     : ClassGrid("Зведення", tables, kTopicRow, parent) {
   SetSpans({kSubjectBlock, kCaptionBlock});
   SetStyler([this](Cell cell, CellLook& look) { Style(cell, look); });
-  SetDecorator(
-      [this](QPainter& painter, Cell cell, const QRect& rect) { DrawTopic(painter, cell, rect); });
   connect(AddBackArrow(), &QToolButton::clicked, this, &ClassSummaryGrid::BackRequested);
 }
 
@@ -74,16 +72,23 @@ void ClassSummaryGrid::Style(Cell cell, CellLook& look) const {
   }
 }
 
-void ClassSummaryGrid::DrawTopic(QPainter& painter, Cell cell, const QRect& rect) {
-  if (cell.row != kTopicRow || cell.column < kFirstMarkColumn) return;
-  const QString topic = Text(cell.column, cell.row);
-  if (topic.isEmpty()) return;
+// The pictures are larger than their cells, so they go over the finished grid.
+void ClassSummaryGrid::paintEvent(QPaintEvent* event) {
+  Grid::paintEvent(event);
 
-  // The typesetter keeps a margin, for which the cell has no room.
-  const QRect box = rect.adjusted(-5, -5, 5, 5);
-  QImage& picture = topic_pictures_[cell.column];
-  if (picture.isNull()) picture = RenderFormula(topic, box.size(), 10, color::kNavy);
-  painter.drawImage(box.topLeft(), picture);
+  QRect pane = viewport()->rect();
+  pane.setLeft(CellRect({kFirstMarkColumn - 1, kTopicRow}).right() + 2);
+  QPainter painter(viewport());
+  painter.setClipRect(pane);
+  for (int column = kFirstMarkColumn; column < shape().columns; ++column) {
+    const QRect box = CellRect({column, kTopicRow}).adjusted(-5, -5, 5, 5);
+    const QString topic = Text(column, kTopicRow);
+    if (topic.isEmpty() || !box.intersects(pane)) continue;
+
+    QImage& picture = topic_pictures_[column];
+    if (picture.isNull()) picture = RenderFormula(topic, box.size(), 10, color::kNavy);
+    painter.drawImage(box.topLeft(), picture);
+  }
 }
 
 }  // namespace keron

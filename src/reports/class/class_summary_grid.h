@@ -19,10 +19,12 @@ class ClassSummaryGrid : public ClassGrid {
  signals:
   void BackRequested();
 
+ protected:
+  void paintEvent(QPaintEvent* event) override;
+
  private:
   int TopicRowHeight() const;
   void Style(Cell cell, CellLook& look) const;
-  void DrawTopic(QPainter& painter, Cell cell, const QRect& rect);
 
   QHash<int, QImage> topic_pictures_;  // By column, of those that have come into view.
 };
