@@ -6,6 +6,10 @@
 
 namespace keron {
 
+class ClassReportWindow;
+class MethodicalFormsWindow;
+class PupilReportWindow;
+
 // All that the program takes from outside itself.
 struct Environment {
   QString data_root;
@@ -28,12 +32,23 @@ class Application : public QObject {
  private:
   ChartOutput OutputForCharts() const;
   void ShowLevelCharts();
+  void ShowSchoolReport();
+  void ShowTeacherReport();
+  void ShowClassReport();
+  void CreateClassReportWindow();
+  void ShowPupilReport();
+  void ShowMethodicalForms();
 
   Environment environment_;
   LoadedSettings settings_;
   DataFolder data_;
   JournalDocument document_;
   MainWindow window_;
+
+  // The windows that stay open beside the main one, whose children they are once they are needed.
+  ClassReportWindow* class_report_ = nullptr;
+  PupilReportWindow* pupil_report_ = nullptr;
+  MethodicalFormsWindow* methodical_forms_ = nullptr;
 };
 
 }  // namespace keron

@@ -21,7 +21,7 @@ void RecordCard::ConnectFields() {
     connect(part, &PickCombo::Picked, this, &RecordCard::ChoiceChanged);
   }
   connect(fields_.teacher, &PickCombo::Picked, this, &RecordCard::OnTeacherPicked);
-  for (PickCombo* choice : {fields_.subject, fields_.teacher}) {
+  for (PickCombo* choice : {fields_.school, fields_.subject, fields_.teacher}) {
     connect(choice, &PickCombo::Picked, this, &RecordCard::ChoiceChanged);
   }
   for (PickCombo* choice : {fields_.subject, fields_.teacher, fields_.kind}) {
@@ -35,6 +35,7 @@ void RecordCard::ConnectFields() {
 
   connect(fields_.ok, &QPushButton::clicked, this, &RecordCard::CommitRequested);
   connect(fields_.previous, &QPushButton::clicked, this, &RecordCard::RestorePrevious);
+  connect(fields_.previous, &QPushButton::clicked, this, &RecordCard::ChoiceChanged);
   connect(fields_.class_report, &GlyphButton::clicked, this, &RecordCard::ClassReportRequested);
   connect(fields_.enlarge, &GlyphButton::clicked, this, &RecordCard::ToggleTallGrid);
   connect(fields_.close, &GlyphButton::clicked, this, &RecordCard::CloseRequested);

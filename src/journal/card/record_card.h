@@ -48,7 +48,7 @@ class RecordCard : public Panel {
   void CommitRequested();
   void CloseRequested();
   void ClassReportRequested();
-  // The user has picked another class, subject or teacher.
+  // The user has chosen another school, class, subject or teacher.
   void ChoiceChanged();
 
  protected:

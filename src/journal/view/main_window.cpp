@@ -128,8 +128,10 @@ void MainWindow::ConnectReportCommands() {
     emit SchoolReportRequested();
   });
   OnCommand(menu_.class_report, toolbars_.class_report, this, &MainWindow::ClassReportRequested);
-  OnCommand(menu_.teacher_report, toolbars_.teacher_report, this,
-            &MainWindow::TeacherReportRequested);
+  OnCommand(menu_.teacher_report, toolbars_.teacher_report, this, [this] {
+    ShowDate();
+    emit TeacherReportRequested();
+  });
   OnCommand(menu_.pupil_report, toolbars_.pupil_report, this, &MainWindow::PupilReportRequested);
   OnCommand(menu_.methodical_forms, toolbars_.methodical_forms, this, [this] {
     document_.CalcTotals();
@@ -222,6 +224,7 @@ void MainWindow::ShowPanel(Panel* panel) {
     each->setVisible(each == panel);
   }
   if (!panel) list_->setFocus();
+  emit CardShown(panel == &card());
   ShowDate();
   UpdateCommands();
 }

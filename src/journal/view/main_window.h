@@ -37,6 +37,7 @@ class MainWindow : public QMainWindow {
   void MethodicalFormsRequested();
   // The class report no longer answers to what is on the card.
   void ClassReportOutdated();
+  void CardShown(bool is_shown);
 
  protected:
   void closeEvent(QCloseEvent* event) override;
