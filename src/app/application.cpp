@@ -14,7 +14,7 @@ Application::Application(Environment environment)
     : environment_(std::move(environment)),
       settings_(LoadSettings(environment_.data_root)),
       data_(environment_.data_root, settings_.settings, environment_.calendar),
-      window_(data_, document_, environment_.exporter) {
+      window_(data_, document_, environment_.exporter, environment_.intervals) {
   connect(&window_, &MainWindow::LevelChartsRequested, this, &Application::ShowLevelCharts);
   connect(&window_, &MainWindow::SchoolReportRequested, this, &Application::ShowSchoolReport);
   connect(&window_, &MainWindow::TeacherReportRequested, this, &Application::ShowTeacherReport);

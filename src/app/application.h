@@ -16,6 +16,7 @@ struct Environment {
   Calendar calendar;
   PrinterSource printer;
   WorkbookExporter exporter;
+  Intervals intervals;
 };
 
 class Application : public QObject {

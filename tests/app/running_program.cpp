@@ -6,12 +6,15 @@
 
 namespace keron {
 
-RunningProgram::RunningProgram(const QString& sample) : folder_(sample) { Restart(); }
+RunningProgram::RunningProgram(const QString& sample, Intervals intervals)
+    : folder_(sample), intervals_(intervals) {
+  Restart();
+}
 
 void RunningProgram::Restart() {
   application_.reset();
   application_ = std::make_unique<Application>(
-      Environment{folder_.path(), SampleToday, PdfPrinter(PrintoutPath()), exporter_});
+      Environment{folder_.path(), SampleToday, PdfPrinter(PrintoutPath()), exporter_, intervals_});
   application_->Start();
   EXPECT_TRUE(QTest::qWaitForWindowExposed(&window()));
 }

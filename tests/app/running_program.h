@@ -13,7 +13,7 @@ namespace keron {
 class RunningProgram {
  public:
   // Starts on a copy of that sample or, without a name, on an empty folder.
-  explicit RunningProgram(const QString& sample = {});
+  explicit RunningProgram(const QString& sample = {}, Intervals intervals = {});
 
   // Drops the program without a question and starts it anew on the same folder.
   void Restart();
@@ -50,6 +50,7 @@ class RunningProgram {
 
  private:
   ScratchFolder folder_;
+  Intervals intervals_;
   RecordingExporter exporter_;
   std::unique_ptr<Application> application_;
 };

@@ -42,16 +42,18 @@ void FileCommands::New() {
 
 void FileCommands::OpenJournalFiles() {
   if (!ConfirmDroppingChanges()) return;
+  emit Opening();
   const QStringList paths = AskFilesToOpen("Відкрити");
   if (paths.isEmpty()) return;
 
   const WaitCursor wait;
   const QStringList list_problems = SwitchYearFor(paths.first());
-  const QStringList problems = document_.Open(paths);
+  LoadFilter filter(criteria_());
+  const QStringList problems = document_.Open(paths, std::ref(filter));
   was_opened_ = true;
   was_saved_as_ = false;
   // A journal that holds less than its file must not be saved over it.
-  if (!problems.isEmpty()) {
+  if (!problems.isEmpty() || !filter.is_complete()) {
     SetCaption(kNewJournalEnding);
   } else if (paths.size() > 1) {
     SetCaption(kSeveralFilesEnding);
@@ -59,7 +61,7 @@ void FileCommands::OpenJournalFiles() {
     document_.SetFileName(paths.first());
     SetCaption(FileEnding(paths.first()));
   }
-  emit Loaded();
+  emit Loaded(filter.is_complete());
   ShowProblems(window_, list_problems + problems);
 }
 
@@ -69,9 +71,10 @@ void FileCommands::Append() {
 
   const WaitCursor wait;
   const QStringList list_problems = SwitchYearFor(paths.first());
-  const QStringList problems = document_.Append(paths);
+  LoadFilter filter(criteria_());
+  const QStringList problems = document_.Append(paths, std::ref(filter));
   SetCaption(kSeveralFilesEnding);
-  emit Loaded();
+  emit Loaded(filter.is_complete());
   ShowProblems(window_, list_problems + problems);
 }
 

@@ -5,6 +5,7 @@
 
 #include "journal/data/data_folder.h"
 #include "journal/data/journal_document.h"
+#include "journal/view/filter/load_filter.h"
 
 class QWidget;
 
@@ -17,6 +18,10 @@ class FileCommands : public QObject {
 
  public:
   FileCommands(DataFolder& data, JournalDocument& document, QWidget* window);
+
+  // Asked before every load; it gives nothing while the filter is off.
+  using CriteriaSource = std::function<std::optional<FilterCriteria>()>;
+  void SetCriteriaSource(CriteriaSource source) { criteria_ = std::move(source); }
 
   void New();
   void OpenJournalFiles();
@@ -36,7 +41,10 @@ class FileCommands : public QObject {
 
  signals:
   void Started();
-  void Loaded();
+  // Comes before the dialog, so also for a command that is then cancelled.
+  void Opening();
+  // `is_complete` is the filter's word on all the files together.
+  void Loaded(bool is_complete);
   void Saved();
   void SavedAs();
   void Closed();
@@ -50,6 +58,7 @@ class FileCommands : public QObject {
   DataFolder& data_;
   JournalDocument& document_;
   QWidget* window_;
+  CriteriaSource criteria_ = [] { return std::nullopt; };
   bool was_opened_ = false;    // Files are appended only to a journal that came from a file.
   bool was_saved_as_ = false;  // "Зберегти" is offered once after it, even with no changes.
 };

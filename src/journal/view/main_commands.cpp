@@ -37,7 +37,7 @@ MainMenu::MainMenu(QMenuBar* bar)
 void MainMenu::Enable(const CommandState& state) const {
   const bool is_free = !state.asking_about_duplicate;
 
-  file->menuAction()->setEnabled(is_free && state.has_lists);
+  file->menuAction()->setEnabled(is_free && state.has_lists && !state.network_on);
   append->setEnabled(state.can_append);
   save->setEnabled(state.can_save);
   save_as->setEnabled(state.records > 0);
@@ -52,6 +52,7 @@ void MainMenu::Enable(const CommandState& state) const {
   class_report->setEnabled(!state.card_shown);
 
   settings->menuAction()->setEnabled(is_free);
+  filter->setEnabled(state.filter_on);
 }
 
 Toolbars::Toolbars(QWidget* parent)
@@ -75,15 +76,15 @@ Toolbars::Toolbars(QWidget* parent)
                                {.bold_hover = true})) {}
 
 void Toolbars::Enable(const CommandState& state) const {
-  main->setEnabled(!state.asking_about_duplicate);
+  main->setEnabled(!state.asking_about_duplicate && !state.network_on);
   step_back->setEnabled(state.can_step_back);
   step_forward->setEnabled(state.can_step_forward);
   open->setEnabled(state.has_lists);
   for (GlyphButton* tool : {card, save, averages}) tool->setEnabled(state.journal_in_use);
   charts->setEnabled(state.has_totals);
 
-  // The card covers this toolbar, which must then be out of the keyboard's reach as well.
-  reports->setEnabled(state.journal_in_use && !state.card_shown);
+  // A panel covers this toolbar, which must then be out of the keyboard's reach as well.
+  reports->setEnabled(state.journal_in_use && !state.card_shown && !state.filter_shown);
 }
 
 }  // namespace keron

@@ -19,6 +19,9 @@ struct CommandState {
   bool can_append = false;
   bool card_shown = false;
   bool asking_about_duplicate = false;
+  bool filter_on = false;
+  bool filter_shown = false;
+  bool network_on = false;
   bool can_step_back = false;
   bool can_step_forward = false;
 };

@@ -6,12 +6,14 @@
 
 #include "export/excel/journal_sheet.h"
 #include "journal/view/file_commands.h"
+#include "journal/view/filter_control.h"
 #include "journal/view/help/help_window.h"
 #include "journal/view/journal_list.h"
 #include "journal/view/pictures/about_box.h"
 #include "journal/view/pictures/notice_board.h"
 #include "journal/view/pictures/title_picture.h"
 #include "journal/view/record_charts_stand.h"
+#include "journal/view/search/search_dialog.h"
 #include "ui/controls.h"
 #include "ui/fonts.h"
 
@@ -34,7 +36,7 @@ void OnCommand(QAction* item, GlyphButton* tool, Context* context, Slot slot) {
 }  // namespace
 
 MainWindow::MainWindow(DataFolder& data, JournalDocument& document,
-                       const WorkbookExporter& exporter)
+                       const WorkbookExporter& exporter, const Intervals& intervals)
     : data_(data),
       document_(document),
       exporter_(exporter),
@@ -44,11 +46,15 @@ MainWindow::MainWindow(DataFolder& data, JournalDocument& document,
       charts_(new RecordChartsStand(desk_)),
       institution_(NewLabel("..........   ..........   " + data.settings().InstitutionText(), desk_,
                             {211, 230, 355, 28})),
+      strip_(desk_),
       toolbars_(desk_),
       list_(new JournalList(data, document, desk_)),
       entry_(new RecordEntry(data, document, desk_)),
       menu_(menuBar()),
-      files_(new FileCommands(data, document, this)) {
+      files_(new FileCommands(data, document, this)),
+      filter_(new FilterControl(data, strip_, *files_, desk_)),
+      search_(new SearchDialog(document, intervals.auto_search_step, this)),
+      network_(data, document, card(), strip_, intervals) {
   setCentralWidget(desk_);
   setWindowFlags(Qt::Window | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
                  Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint);
@@ -69,6 +75,7 @@ MainWindow::MainWindow(DataFolder& data, JournalDocument& document,
   ConnectJournalCommands();
   ConnectReportCommands();
   ConnectHelpCommands();
+  ConnectStatusStrip();
   FollowData();
   ShowLists();
 }
@@ -109,6 +116,7 @@ void MainWindow::ConnectJournalCommands() {
   connect(menu_.sort_by_date, &QAction::triggered, &document_, &JournalDocument::SortByDate);
   connect(menu_.refresh_pupils, &QAction::triggered, this,
           [this] { card().RefreshPupils(*document_.CurrentRecord()); });
+  connect(menu_.search, &QAction::triggered, search_, &SearchDialog::Open);
   OnCommand(menu_.averages, toolbars_.averages, &document_, &JournalDocument::CalcTotals);
   connect(menu_.export_journal, &QAction::triggered, this, &MainWindow::ExportJournal);
 
@@ -117,6 +125,7 @@ void MainWindow::ConnectJournalCommands() {
   connect(entry_, &RecordEntry::AskingChanged, this, [this](bool is_asking) {
     notice_board_->setVisible(!is_asking);
     list_->SetInQuestion(is_asking);
+    search_->setEnabled(!is_asking);
     UpdateCommands();
   });
 }
@@ -166,6 +175,21 @@ void MainWindow::ConnectHelpCommands() {
   connect(menu_.exit, &QAction::triggered, this, &MainWindow::close);
 }
 
+void MainWindow::ConnectStatusStrip() {
+  OnCommand(menu_.filter, strip_.filter, this, [this] {
+    notice_board_->move(10, notice_board_->y());
+    ShowPanel(&filter_->panel());
+  });
+  connect(filter_, &FilterControl::CloseRequested, this, [this] {
+    notice_board_->move(13, notice_board_->y());
+    ShowPanel(nullptr);
+  });
+  connect(menu_.lists, &QAction::triggered, &filter_->panel(), &FilterPanel::LockPin);
+  for (QCheckBox* each : {strip_.filter_switch, strip_.network_switch}) {
+    connect(each, &QCheckBox::toggled, this, &MainWindow::UpdateCommands);
+  }
+}
+
 void MainWindow::FollowData() {
   connect(&data_, &DataFolder::ListsChanged, this, &MainWindow::ShowLists);
   connect(&document_, &JournalDocument::Changed, this, &MainWindow::UpdateCommands);
@@ -182,10 +206,14 @@ void MainWindow::UpdateCommands() {
                            .can_append = files_->CanAppend(),
                            .card_shown = !card().isHidden(),
                            .asking_about_duplicate = entry_->IsAsking(),
+                           .filter_on = filter_->IsOn(),
+                           .filter_shown = !filter_->panel().isHidden(),
+                           .network_on = network_.IsOn(),
                            .can_step_back = notice_board_->CanStepBack(),
                            .can_step_forward = notice_board_->CanStepForward()};
   menu_.Enable(state);
   toolbars_.Enable(state);
+  strip_.Enable(state);
 }
 
 void MainWindow::ShowLists() {
@@ -201,7 +229,7 @@ void MainWindow::ShowLists() {
 
 void MainWindow::ShowCurrentRecord() {
   const Record* record = document_.CurrentRecord();
-  if (record && card().isHidden()) {
+  if (record && card().isHidden() && filter_->panel().isHidden()) {
     charts_->ShowRecord(CalcRowIndicators(*record));
     notice_board_->ShowTopic(record->topic);
   } else {
@@ -249,7 +277,7 @@ void MainWindow::ExportJournal() {
 }
 
 void MainWindow::closeEvent(QCloseEvent* event) {
-  event->setAccepted(files_->ConfirmDroppingChanges());
+  event->setAccepted(network_.ConfirmLeaving() && files_->ConfirmDroppingChanges());
 }
 
 void MainWindow::resizeEvent(QResizeEvent*) {

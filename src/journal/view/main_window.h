@@ -6,6 +6,7 @@
 #include "export/excel/workbook_exporter.h"
 #include "journal/card/record_entry.h"
 #include "journal/view/main_commands.h"
+#include "journal/view/network_exchange.h"
 #include "journal/view/pictures/date_title.h"
 
 class QLabel;
@@ -13,10 +14,12 @@ class QLabel;
 namespace keron {
 
 class FileCommands;
+class FilterControl;
 class HelpWindow;
 class JournalList;
 class NoticeBoard;
 class RecordChartsStand;
+class SearchDialog;
 class TitlePicture;
 
 // It knows no report: it asks for one by a signal.
@@ -24,7 +27,8 @@ class MainWindow : public QMainWindow {
   Q_OBJECT
 
  public:
-  MainWindow(DataFolder& data, JournalDocument& document, const WorkbookExporter& exporter);
+  MainWindow(DataFolder& data, JournalDocument& document, const WorkbookExporter& exporter,
+             const Intervals& intervals);
 
   RecordCard& card() const { return entry_->card(); }
 
@@ -48,6 +52,7 @@ class MainWindow : public QMainWindow {
   void ConnectJournalCommands();
   void ConnectReportCommands();
   void ConnectHelpCommands();
+  void ConnectStatusStrip();
   void FollowData();
 
   void UpdateCommands();
@@ -70,12 +75,16 @@ class MainWindow : public QMainWindow {
   NoticeBoard* notice_board_;
   RecordChartsStand* charts_;
   QLabel* institution_;
+  StatusStrip strip_;
   Toolbars toolbars_;
   JournalList* list_;
   RecordEntry* entry_;
 
   MainMenu menu_;
   FileCommands* files_;
+  FilterControl* filter_;
+  SearchDialog* search_;
+  NetworkExchange network_;
   HelpWindow* help_ = nullptr;
   DateTitleEnding date_ending_ = DateTitleEnding::kGreeting;
 };

@@ -1,0 +1,140 @@
+#include "journal/net/record_message.h"
+
+#include <algorithm>
+
+#include "base/cp1251.h"
+#include "journal/data/names.h"
+
+namespace keron {
+namespace {
+
+enum Line {
+  kSchool,
+  kTeacher,
+  kSubject,
+  kKind,
+  kDate,
+  kCode,
+  kTopic,
+  kClassNumber,
+  kLetter,
+  kSubgroup,
+  kPupilCount,
+  kHeaderLines,
+};
+
+constexpr const char* kLineEnd = "\r\n";
+constexpr int kLineEndLength = 2;
+
+// Between them these two bound what a peer can make us hold.
+constexpr int kMostPupils = 300;
+constexpr int kLongestLine = 255;
+
+struct TextRule {
+  Line line;
+  const char* name;
+  int shortest;
+  int longest;
+};
+
+constexpr TextRule kTextRules[] = {
+    {kSchool, "Школа", 1, kSchoolCodeLength},
+    {kTeacher, "Учитель", 1, kNameLength},
+    {kSubject, "Предмет", 1, kNameLength},
+    {kKind, "Вид контролю", 1, kKindLength},
+    {kCode, "Код учителя", TeacherCode::kLength, TeacherCode::kLength},
+    {kTopic, "Тема", 0, kTopicLength},
+    {kLetter, "Літера", 0, 1},
+    {kSubgroup, "Підгрупа", 0, 1},
+};
+
+// It never quotes the field, which might be a PIN.
+Error BadField(const QString& name) { return {"неприпустиме значення поля \"" + name + "\""}; }
+
+bool Fits(const QString& text, int shortest, int longest) {
+  return text.trimmed().size() >= shortest && text.size() <= longest &&
+         std::ranges::none_of(text, [](QChar character) { return character < u' '; });
+}
+
+std::optional<int> ParseCount(const QString& text, int most) {
+  const QString digits = text.trimmed();
+  const int number = IsDigits(digits) ? digits.toInt() : 0;
+  return number >= 1 && number <= most ? std::optional(number) : std::nullopt;
+}
+
+Result<Record> ParseHeader(const QStringList& lines) {
+  for (const auto& [line, name, shortest, longest] : kTextRules) {
+    if (!Fits(lines[line], shortest, longest)) return BadField(name);
+  }
+  const std::optional<QDate> date = ParseJournalDate(lines[kDate]);
+  if (!date) return BadField("Дата");
+  const auto class_key = ClassKey::FromTexts(lines[kClassNumber], lines[kLetter], lines[kSubgroup]);
+  if (!ClassNumberTexts().contains(class_key.NumberText())) return BadField("Клас");
+
+  return Record{.school = lines[kSchool],
+                .class_key = class_key,
+                .subject = lines[kSubject],
+                .teacher = lines[kTeacher],
+                .kind = lines[kKind],
+                .date = *date,
+                .topic = lines[kTopic],
+                .teacher_code = TeacherCode::FromText(lines[kCode])};
+}
+
+Result<Record> ParseRecord(const QStringList& lines, int pupils) {
+  Result<Record> record = ParseHeader(lines);
+  if (!record.ok()) return record;
+
+  // The pair after the last pupil's means nothing.
+  for (int line = kHeaderLines; line < kHeaderLines + 2 * pupils; line += 2) {
+    if (!Fits(lines[line], 0, kNameLength)) return BadField("Учень");
+    record->marks.push_back({NormalizeName(lines[line]), ParseMark(lines[line + 1])});
+  }
+  if (!record->HasMarks()) return Error{"у записі немає жодної оцінки"};
+  return record;
+}
+
+}  // namespace
+
+QByteArray EncodeRecordMessage(const Record& record) {
+  QStringList lines = {record.school,
+                       record.teacher,
+                       record.subject,
+                       record.kind,
+                       JournalDateText(record.date),
+                       record.teacher_code.text(),
+                       record.topic,
+                       record.class_key.NumberText(),
+                       record.class_key.letter,
+                       record.class_key.subgroup,
+                       QString::number(record.marks.size())};
+  for (const auto& [pupil, mark] : record.marks) lines << pupil << MarkText(mark);
+  lines << QString() << QString();
+  return EncodeCp1251(lines.join(kLineEnd)) + kLineEnd;
+}
+
+std::optional<Result<Record>> MessageParser::Next() {
+  while (true) {
+    const qsizetype length = unread_.indexOf(kLineEnd);
+    if (length < 0 && unread_.size() < kLongestLine + kLineEndLength) return std::nullopt;
+    if (length < 0 || length > kLongestLine) return Error{"надто довгий рядок"};
+    lines_.append(DecodeCp1251(QByteArrayView(unread_).first(length)));
+    unread_.remove(0, length + kLineEndLength);
+    if (lines_.size() < kHeaderLines) continue;
+
+    const std::optional<int> pupils = ParseCount(lines_[kPupilCount], kMostPupils);
+    if (!pupils) return BadField("Кількість учнів");
+    if (lines_.size() == kHeaderLines + 2 * (*pupils + 1)) {
+      return ParseRecord(std::exchange(lines_, {}), *pupils);
+    }
+  }
+}
+
+Status CheckSenderPin(const Record& record, const ListsTable& lists) {
+  const Teacher* teacher = lists.FindTeacher(record.school, record.teacher);
+  const QString pin = teacher ? teacher->code.Pin() : QString();
+  if (pin.isEmpty() || pin == record.teacher_code.Pin()) return {};
+  return Error{"пароль не збігається зі списками, учитель " + teacher->name};
+}
+
+}  // namespace keron

@@ -1,0 +1,32 @@
+// The text in which one record travels over the network: Windows-1251 lines, each ended by CR LF.
+// Eleven lines of header, the last of them N, are followed by N + 1 pairs of a name and a mark.
+#pragma once
+
+#include "base/result.h"
+#include "journal/data/journal.h"
+#include "journal/data/lists_table.h"
+
+namespace keron {
+
+QByteArray EncodeRecordMessage(const Record& record);
+
+// Takes the bytes of one connection in any pieces, and trusts none of them.
+class MessageParser {
+ public:
+  void Feed(QByteArrayView bytes) { unread_.append(bytes); }
+
+  // The next record, fit to be saved, or why its message is refused; nothing while more bytes are
+  // needed. After a refusal there is no telling where a further message would begin.
+  std::optional<Result<Record>> Next();
+
+  bool IsInsideMessage() const { return !lines_.isEmpty() || !unread_.isEmpty(); }
+
+ private:
+  QByteArray unread_;
+  QStringList lines_;
+};
+
+// Refuses a record sent in the name of a teacher for whom the lists hold another PIN.
+Status CheckSenderPin(const Record& record, const ListsTable& lists);
+
+}  // namespace keron

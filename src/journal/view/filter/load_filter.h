@@ -1,0 +1,58 @@
+// Which records a load takes from the journal files.
+#pragma once
+
+#include "journal/data/journal.h"
+
+namespace keron {
+
+template <typename T>
+struct Range {
+  T from;
+  T to;
+
+  bool Holds(const T& value) const { return from <= value && value <= to; }
+  bool operator==(const Range&) const = default;
+};
+
+// An empty list or PIN stands for any value.
+struct FilterCriteria {
+  Range<int> classes;
+  QStringList letters;  // An empty one is for the classes that have none.
+  QStringList subjects;
+  QStringList kinds;
+  QStringList teachers;
+  Range<QDate> dates;
+  Range<int> years;        // Of the teacher's experience.
+  QStringList categories;  // Out of CategoryNames.
+  QString pin;
+};
+
+// Serves one load, of however many files, as its RecordFilter.
+class LoadFilter {
+ public:
+  // Without criteria it passes everything.
+  explicit LoadFilter(std::optional<FilterCriteria> criteria) : criteria_(std::move(criteria)) {}
+
+  bool operator()(const Record& header);
+
+  // False once a record was dropped, or met a chosen value other than its own.
+  bool is_complete() const { return is_complete_; }
+
+ private:
+  bool PassesAllTests(const Record& header);
+  bool FilterClassRange(int number) const;
+  bool FilterClassLetter(const QString& letter) const;
+  bool FilterSubject(const QString& subject);
+  bool FilterControlType(const QString& kind);
+  bool FilterTeacher(const QString& teacher);
+  bool FilterDateRange(QDate date) const;
+  bool FilterExperience(const TeacherCode& code) const;
+  bool FilterCategory(const TeacherCode& code);
+  bool FilterTeacherCode(const TeacherCode& code) const;
+  bool IsChosen(const QStringList& chosen, const QString& value);
+
+  std::optional<FilterCriteria> criteria_;
+  bool is_complete_ = true;
+};
+
+}  // namespace keron

@@ -1,0 +1,189 @@
+#include <QTest>
+
+#include "app/running_program.h"
+#include "base/files.h"
+#include "journal/data/lists_file.h"
+
+namespace keron {
+namespace {
+
+using namespace std::chrono_literals;
+
+constexpr const char* kTeacherWithPin = "Гайдай А.А.";
+
+quint16 FreePort() {
+  QTcpServer probe;
+  EXPECT_TRUE(probe.listen());
+  return probe.serverPort();
+}
+
+// The program on one computer of the school's network, with the sample journal open.
+class Computer : public RunningProgram {
+ public:
+  Computer(quint16 port, const NetworkSettings& network)
+      : RunningProgram(kOneSchool, {.connect_tick = 100ms}) {
+    SetNetwork(kSampleYear, network);
+    EXPECT_TRUE(
+        IsOk(ReplaceFile(Path("keron.ini"), "[network]\nport=" + QByteArray::number(port))));
+    Restart();
+    Open();
+  }
+
+  void SetNetwork(const QString& year, const NetworkSettings& network) const {
+    ListsTable lists = LoadSample(kOneSchool).lists;
+    TeacherList teachers = *lists.Last<TeacherList>();
+    teachers.network = network;
+    lists.Put("KX-3", teachers);
+    EXPECT_TRUE(IsOk(MakeFolder(Path(year))));
+    EXPECT_TRUE(IsOk(WriteSchoolFile(Path(year), "KX-3", lists)));
+  }
+
+  QCheckBox* Switch() const { return Find<QCheckBox>(window(), "Мережа"); }
+  QWidget* Sender() const { return Find(window(), "Передача даних"); }
+  QString Alarm() const { return Find(window(), "Фільтр і мережа")->toolTip(); }
+
+  void Send(int number) const {
+    SelectRecord(number);
+    Click(Switch());
+    ASSERT_TRUE(QTest::qWaitFor([&] { return Sender()->isEnabled(); }));
+    Click(Sender());
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !Switch()->isChecked(); }));
+  }
+
+  bool Holds(int records) const {
+    return QTest::qWaitFor([&] { return RecordCount() == records; });
+  }
+
+  Journal SaveAndRead() const {
+    if (Switch()->isChecked()) Click(Switch());
+    Choose("Файл", "Зберегти");
+    return SavedJournal();
+  }
+};
+
+class NetworkTest : public testing::Test {
+ protected:
+  void SendBytes(const QByteArray& bytes) const {
+    QTcpSocket peer;
+    peer.connectToHost(QHostAddress::LocalHost, port_);
+    ASSERT_TRUE(peer.waitForConnected());
+    peer.write(bytes);
+    ASSERT_TRUE(peer.waitForBytesWritten());
+  }
+
+  const Journal sample_ = LoadSample(kOneSchool).journal;
+  const int count_ = static_cast<int>(sample_.size());
+  const quint16 port_ = FreePort();
+  Computer server_{port_, {true, "..."}};
+};
+
+TEST_F(NetworkTest, ARecordGoesFromATeachersComputerIntoTheServersFile) {
+  const Computer client(port_, {true, "127.0.0.1"});
+  Click(server_.window(), "включити фільтр");
+  Click(server_.Switch());
+  EXPECT_FALSE(server_.IsEnabled("Файл", "Відкрити"));
+  EXPECT_FALSE(Find(server_.window(), "Відкрити")->isEnabled());
+  EXPECT_FALSE(Find(server_.window(), "включити фільтр")->isEnabled());
+
+  client.AddRecord({});
+  client.Send(count_ + 1);
+  ASSERT_TRUE(server_.Holds(count_ + 1));
+
+  // A corrected record replaces the server's without a question.
+  client.SelectRecord(1);
+  Type(Find<Grid>(client.card(), "Оцінки"), "\b2");
+  Type(Find<PinField>(client.card()), "9040");
+  Click(client.card(), "OK");
+  client.Send(1);
+  {
+    ModalAnswers answers;
+    answers.ExpectMessage("Вийдіть з мережі");
+    server_.Choose("?", "Вихід");
+  }
+  EXPECT_TRUE(server_.window().isVisible());
+
+  const Journal collected = server_.SaveAndRead();
+  EXPECT_NE(collected.front(), sample_.front());
+  EXPECT_EQ(collected, client.SaveAndRead());
+  EXPECT_EQ(server_.Alarm(), "");
+}
+
+TEST_F(NetworkTest, JunkAndAForgedPinChangeNothingAndAreShown) {
+  Click(server_.Switch());
+  Record forged = sample_.front();
+  ASSERT_EQ(forged.teacher, kTeacherWithPin);
+  forged.teacher_code = forged.teacher_code.WithPin("1234", false);
+  SendBytes(QByteArray("junk\r\n").repeated(20));
+  SendBytes(EncodeRecordMessage(forged));
+
+  ASSERT_TRUE(QTest::qWaitFor([&] { return server_.Alarm().contains("записів: 2"); }));
+  const QString hint = server_.Alarm();
+  EXPECT_TRUE(hint.contains("127.0.0.1") && hint.contains("пароль")) << hint;
+  EXPECT_FALSE(hint.contains("1234") || hint.contains("9040")) << hint;
+  Click(server_.Switch());
+  EXPECT_FALSE(server_.IsEnabled("Файл", "Зберегти")) << "There is nothing to save";
+}
+
+TEST_F(NetworkTest, ReceptionLeavesTheOperatorsCardAndQuestionAlone) {
+  Record first = RecordWithMarks({1, 2});
+  Record second = RecordWithMarks({3});
+  second.date = SampleToday().addDays(1);
+  second.kind = "Іспит";
+
+  server_.AddRecord({});
+  Click(server_.Switch());
+  server_.FillCard({.keys = "456"});
+  const Record typed = server_.card().Contents();
+  SendBytes(EncodeRecordMessage(first));
+  ASSERT_TRUE(server_.Holds(count_ + 2));
+
+  Click(server_.card(), "OK");
+  SendBytes(EncodeRecordMessage(second));
+  ASSERT_TRUE(server_.Holds(count_ + 3));
+  Click(server_.Switch());
+  EXPECT_FALSE(server_.IsEnabled("Файл", "Відкрити")) << "The question is still open";
+  Click(server_.window(), "TAK");
+
+  second.date = SampleToday();
+  Journal wanted = sample_;
+  wanted.insert(wanted.end(), {typed, first, second});
+  EXPECT_EQ(server_.SaveAndRead(), wanted);
+}
+
+TEST_F(NetworkTest, WithoutAServerTheAttemptEndsByItself) {
+  const Computer client(port_, {true, "127.0.0.1"});
+  client.SelectRecord(1);
+  Click(client.window(), "Перевірити з`єднання");
+  EXPECT_TRUE(QTest::qWaitFor([&] { return client.Sender()->toolTip() == "Зв`язок відсутній"; }));
+  EXPECT_FALSE(client.Sender()->isEnabled());
+  EXPECT_TRUE(QTest::qWaitFor([&] { return !client.Switch()->isChecked(); }));
+  EXPECT_EQ(client.Sender()->toolTip(), "");
+  EXPECT_TRUE(client.IsEnabled("Файл", "Відкрити"));
+}
+
+TEST_F(NetworkTest, APortThatCannotBeOpenedSwitchesReceptionOff) {
+  QTcpServer other_program;
+  ASSERT_TRUE(other_program.listen(QHostAddress::AnyIPv4, port_));
+  ModalAnswers answers;
+  answers.ExpectMessage("keron.ini");
+  Click(server_.Switch());
+  EXPECT_FALSE(server_.Switch()->isChecked());
+  EXPECT_TRUE(server_.IsEnabled("Файл", "Відкрити"));
+}
+
+TEST_F(NetworkTest, TheRoleFollowsTheListsOfTheOpenYear) {
+  server_.SetNetwork("2024-25", {false, "10.0.0.1"});
+  ASSERT_TRUE(IsOk(SaveJournalFile(server_.Path("2024-25/old.dbn"), sample_)));
+  server_.Open("2024-25/old.dbn");
+  EXPECT_FALSE(server_.Switch()->isEnabled());
+  EXPECT_TRUE(server_.Sender()->isVisible());
+  EXPECT_EQ(server_.Sender()->toolTip(), "зв`язок відсутній");
+
+  server_.Open();
+  Click(server_.window(), " прийом даних");
+  EXPECT_TRUE(Find(server_.window(), "Сервер")->isEnabled());
+  EXPECT_FALSE(server_.Sender()->isVisible());
+}
+
+}  // namespace
+}  // namespace keron

@@ -1,0 +1,177 @@
+#include "journal/net/record_message.h"
+
+#include <random>
+
+#include "base/cp1251.h"
+#include "journal/data/journal_file.h"
+#include "journal/net/network_role.h"
+#include "support/samples.h"
+
+namespace keron {
+namespace {
+
+using testing::ElementsAre;
+
+struct Parsed {
+  Journal records;
+  QString refusal;
+};
+
+Parsed Parse(const QByteArrayList& pieces) {
+  MessageParser parser;
+  Parsed parsed;
+  for (const QByteArray& piece : pieces) {
+    parser.Feed(piece);
+    while (const auto next = parser.Next()) {
+      if (!next->ok()) return {parsed.records, next->error().message};
+      parsed.records.push_back(**next);
+    }
+  }
+  return parsed;
+}
+
+QByteArray MessageWithLine(int line, const QString& text) {
+  QStringList lines = DecodeCp1251(EncodeRecordMessage(RecordWithMarks({7, 0}))).split("\r\n");
+  lines[line] = text;
+  return EncodeCp1251(lines.join("\r\n"));
+}
+
+TEST(RecordMessage, IsTheseBytes) {
+  Record record = RecordWithMarks({12, 0});
+  record.class_key.subgroup = "2";
+  record.topic = "Їжак";
+  record.teacher_code = TeacherCode::FromText("09040Kв");
+  EXPECT_EQ(EncodeRecordMessage(record),
+            EncodeCp1251(u"KX-3\r\nАндрієнко Н.Є.\r\nАлгебра\r\nТематичний\r\n01.10.25\r\n"
+                         u"09040Kв\r\nЇжак\r\n 5\r\nА\r\n2\r\n2\r\n"
+                         u"Учень 1\r\n12\r\nУчень 2\r\n\r\n\r\n\r\n"));
+}
+
+TEST(RecordMessage, ArrivesWholeWhereverItIsSplit) {
+  const Journal journal = LoadSample(kTwoSchools).journal;
+  QByteArrayList single_bytes;
+  for (const Record& record : journal) {
+    for (const char byte : EncodeRecordMessage(record)) single_bytes.append(QByteArray(1, byte));
+  }
+  EXPECT_EQ(Parse(single_bytes).records, journal);
+
+  const QByteArray message = EncodeRecordMessage(journal[0]);
+  for (int cut = 0; cut < message.size(); ++cut) {
+    EXPECT_TRUE(Parse({message.first(cut)}).records.empty()) << cut;
+    EXPECT_THAT(Parse({message.first(cut), message.sliced(cut) + message}).records,
+                ElementsAre(journal[0], journal[0]));
+  }
+}
+
+TEST(RecordMessage, AnUnfitLineIsRefusedByName) {
+  const std::tuple<int, QString, const char*> cases[] = {
+      {0, "", "Школа"},
+      {0, "KX-1234", "Школа"},
+      {1, " ", "Учитель"},
+      {1, QString(26, u'я'), "Учитель"},
+      {2, "Алге\nбра", "Предмет"},
+      {3, QString(21, u'я'), "Вид контролю"},
+      {4, "29.02.25", "Дата"},
+      {4, "01.10.2025", "Дата"},
+      {5, "09040K", "Код"},
+      {5, "09040Kвв", "Код"},
+      {6, QString(71, u'я'), "Тема"},
+      {6, QString(256, u'я'), "довгий"},
+      {7, "", "Клас"},
+      {7, "12", "Клас"},
+      {8, "АБ", "Літера"},
+      {9, "10", "Підгрупа"},
+      {10, "0", "Кількість"},
+      {10, "-2", "Кількість"},
+      {10, "301", "Кількість"},
+      {10, "4294967298", "Кількість"},
+      {10, "два", "Кількість"},
+      {12, "13", "жодної оцінки"},
+      {13, QString(26, u'я'), "Учень"},
+  };
+  for (const auto& [line, text, reason] : cases) {
+    const Parsed parsed = Parse({MessageWithLine(line, text)});
+    EXPECT_TRUE(parsed.records.empty() && parsed.refusal.contains(reason))
+        << line << " " << text << ": " << parsed.refusal;
+  }
+  EXPECT_NE(Parse({QByteArray(257, 'x')}).refusal, "") << "A line without an end must not pile up";
+}
+
+TEST(RecordMessage, WhatACardMayHoldIsTidied) {
+  const std::pair<int, const char*> cases[] = {
+      {7, "5"}, {9, " "}, {11, "Учень  1 "}, {14, "13"}, {14, "07"}, {15, "Зайвий"}, {16, "9"}};
+  for (const auto& [line, text] : cases) {
+    EXPECT_THAT(Parse({MessageWithLine(line, text)}).records, ElementsAre(RecordWithMarks({7, 0})))
+        << line << " " << text;
+  }
+}
+
+TEST(RecordMessage, AMutatedOneIsRefusedOrSurvivesASave) {
+  using Mutation = void (*)(QByteArray & bytes, int at, char byte);
+  const std::pair<const char*, Mutation> mutations[] = {
+      {"overwrite", [](QByteArray& bytes, int at, char byte) { bytes[at] = byte; }},
+      {"insert", [](QByteArray& bytes, int at, char byte) { bytes.insert(at, byte); }},
+      {"remove", [](QByteArray& bytes, int at, char byte) { bytes.remove(at, byte & 7); }},
+      {"break a line", [](QByteArray& bytes, int at, char) { bytes.insert(at, "\r\n"); }},
+      {"repeat", [](QByteArray& bytes, int at, char) { bytes.insert(at, bytes.mid(at, 40)); }},
+  };
+  const Journal sample = LoadSample(kOneSchool).journal;
+  const ScratchFolder folder;
+  std::mt19937 random(62);
+
+  for (const auto& [name, mutate] : mutations) {
+    SCOPED_TRACE(name);
+    Journal accepted;
+    int refused = 0;
+    for (int round = 0; round < 1000; ++round) {
+      QByteArray bytes = EncodeRecordMessage(sample[round % sample.size()]);
+      mutate(bytes, static_cast<int>(random() % bytes.size()), static_cast<char>(random()));
+      const Parsed parsed = Parse({bytes});
+      refused += !parsed.refusal.isEmpty();
+      for (const Record& record : parsed.records) {
+        EXPECT_TRUE(record.HasMarks());
+        // A loaded file keeps only one record of each monitoring.
+        accepted.push_back(record);
+        accepted.back().date = QDate(2020, 1, 1).addDays(round);
+      }
+    }
+    EXPECT_GT(refused, 0);
+    EXPECT_FALSE(accepted.empty());
+
+    Journal loaded;
+    ASSERT_TRUE(IsOk(SaveJournalFile(folder.filePath("a.dbn"), accepted)));
+    ASSERT_TRUE(IsOk(LoadJournalFile(folder.filePath("a.dbn"), loaded)));
+    ASSERT_EQ(loaded.size(), accepted.size());
+    for (size_t i = 0; i < loaded.size(); ++i) EXPECT_EQ(loaded[i], accepted[i]);
+  }
+}
+
+TEST(RecordMessage, OnlyAPinThatTheListsHoldIsChecked) {
+  const ListsTable lists = LoadSample(kOneSchool).lists;
+  const std::tuple<const char*, const char*, const char*, bool> cases[] = {
+      {"KX-3", "Гайдай А.А.", "19040Aн", true},    {"KX-3", "Гайдай А.А.", "09041Aн", false},
+      {"KX-3", "Гайдай А.А.", "00000Aн", false},   {"KX-7", "Гайдай А.А.", "09041Aн", true},
+      {"KX-3", "Андрієнко Н.Є.", "01111Aн", true}, {"KX-3", "Новий Н.Н.", "01111Aн", true}};
+  for (const auto& [school, teacher, code, is_accepted] : cases) {
+    const Record record{
+        .school = school, .teacher = teacher, .teacher_code = TeacherCode::FromText(code)};
+    EXPECT_EQ(CheckSenderPin(record, lists).ok(), is_accepted) << school << teacher << code;
+  }
+}
+
+TEST(NetworkRole, ComesFromTheServerAddress) {
+  const std::tuple<const char*, bool, const char*> cases[] = {
+      {"...", true, ""},
+      {"", true, ""},
+      {"192.168.001.010", false, "192.168.1.10"},
+      {"10.0.0.256", false, ""},
+      {"10...", false, ""}};
+  for (const auto& [address, is_server, server] : cases) {
+    ListsTable lists;
+    lists.Put("KX-3", TeacherList{.network = {false, address}});
+    EXPECT_EQ(RoleOf(lists), (NetworkRole{false, is_server, QHostAddress(server)})) << address;
+  }
+}
+
+}  // namespace
+}  // namespace keron
