@@ -1,5 +1,6 @@
 #include "app/application.h"
 
+#include "journal/view/administration.h"
 #include "methodical/level_charts_window.h"
 #include "methodical/methodical_forms_window.h"
 #include "reports/class/class_report_window.h"
@@ -24,7 +25,8 @@ Application::Application(Environment environment)
 }
 
 void Application::Start() {
-  const QStringList problems = settings_.problems + data_.OpenNewestYear();
+  QStringList problems = settings_.problems + data_.OpenNewestYear();
+  problems += window_.administration().LoadPreset();
   window_.show();
   ShowProblems(&window_, problems);
 }

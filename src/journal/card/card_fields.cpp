@@ -71,6 +71,8 @@ CardFields::CardFields(QWidget* card, CardRows& rows)
       pin(Place(new PinField("Пароль", card), {52, 227, 52, kFieldHeight})),
       ok(Place(NewButton("OK", card, kBold), {110, 226, 48, 24})),
       previous(Place(NewButton("Попередні дані", card, kRegular), {164, 226, 101, 24})),
+      preset(NewCornerGlyph(Glyph::kTeacherPreset, "Налаштування вчителя", card, 275,
+                            {.color = color::kNavy})),
       class_report(NewCornerGlyph(Glyph::kClassReport, "попередні моніторинги", card, 484,
                                   {.bold_hover = true})),
       enlarge(NewCornerGlyph(Glyph::kEnlarge, "Увесь список", card, 510, {.hover = color::kRed})),

@@ -33,6 +33,7 @@ struct CardFields {
   PinField* pin;
   QPushButton* ok;
   QPushButton* previous;
+  GlyphButton* preset;
   GlyphButton* class_report;
   GlyphButton* enlarge;
   GlyphButton* close;

@@ -36,6 +36,7 @@ void RecordCard::ConnectFields() {
   connect(fields_.ok, &QPushButton::clicked, this, &RecordCard::CommitRequested);
   connect(fields_.previous, &QPushButton::clicked, this, &RecordCard::RestorePrevious);
   connect(fields_.previous, &QPushButton::clicked, this, &RecordCard::ChoiceChanged);
+  connect(fields_.preset, &GlyphButton::clicked, this, &RecordCard::ApplyPreset);
   connect(fields_.class_report, &GlyphButton::clicked, this, &RecordCard::ClassReportRequested);
   connect(fields_.enlarge, &GlyphButton::clicked, this, &RecordCard::ToggleTallGrid);
   connect(fields_.close, &GlyphButton::clicked, this, &RecordCard::CloseRequested);
@@ -58,9 +59,12 @@ void RecordCard::ResetRecordCard() {
   LoadRowIntoCard(
       {.school = lists.SingleSchoolMode() ? lists.schools.value(0) : "", .date = data_.Today()});
   fields_.school->setEnabled(!lists.SingleSchoolMode());
+  is_new_record_ = true;
+  fields_.preset->setEnabled(IsPresetForSchool());
 }
 
 void RecordCard::LoadRowIntoCard(const Record& record) {
+  is_new_record_ = false;
   SetSchool(record.school);
   fields_.school->setEnabled(false);
   EnableClassChoice(data_.lists().SingleSchoolMode());
@@ -97,6 +101,12 @@ void RecordCard::CapDate() {
 void RecordCard::OfferPrevious(std::optional<Record> record) {
   previous_ = std::move(record);
   fields_.previous->setEnabled(previous_.has_value());
+}
+
+void RecordCard::OfferPreset(std::optional<TeacherPreset> preset) {
+  preset_ = std::move(preset);
+  is_preset_applied_ = false;
+  SetSchool(fields_.school->text());
 }
 
 void RecordCard::RefreshPupils(const Record& stored) {
@@ -143,12 +153,12 @@ void RecordCard::SetSchool(const QString& school) {
   fields_.class_number->SetItems(choices.numbers);
   fields_.letter->SetItems(choices.letters);
   fields_.subgroup->SetItems(choices.subgroups);
-  fields_.subject->SetItems(lists.SubjectOrder());
 
-  teachers_ = lists.TeachersOf(offered);
-  QStringList names;
-  for (const Teacher& teacher : teachers_) names.append(teacher.name);
-  fields_.teacher->SetItems(names);
+  const bool is_narrowed = is_preset_applied_ && IsPresetForSchool();
+  fields_.subject->SetItems(is_narrowed ? preset_->subjects : lists.SubjectOrder());
+  teachers_ = is_narrowed ? preset_->teachers : lists.TeachersOf(offered);
+  fields_.teacher->SetItems(TeacherNames(teachers_));
+  fields_.preset->setEnabled(is_new_record_ && IsPresetForSchool());
 }
 
 void RecordCard::SetClass(const ClassKey& class_key) {
@@ -217,6 +227,28 @@ void RecordCard::RestorePrevious() {
   fields_.pin->SetDigits(record.teacher_code.Pin());
   fields_.kind->SetText(record.kind);
   fields_.topic->SetTopic(record.topic);
+}
+
+// A preset holds the teachers of the year's first school.
+bool RecordCard::IsPresetForSchool() const {
+  return preset_ && fields_.school->text() == data_.lists().schools.value(0);
+}
+
+void RecordCard::ApplyPreset() {
+  const TeacherPreset& preset = preset_.value();
+  is_preset_applied_ = true;
+  SetSchool(fields_.school->text());
+  fields_.subject->SetText(preset.subject);
+  fields_.kind->SetText(preset.kind);
+  const Teacher teacher = preset.teacher.value_or(Teacher());
+  SetTeacher(teacher.name, teacher.code);
+  if (!teacher.code.Pin().isEmpty()) fields_.pin->SetDigits(preset.typed_pin);
+  if (preset.class_key.number != 0) {
+    SetClass(preset.class_key);
+    LoadClassPupils();
+  }
+  Validate();
+  emit ChoiceChanged();
 }
 
 void RecordCard::ToggleTallGrid() {

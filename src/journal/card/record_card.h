@@ -2,6 +2,7 @@
 #pragma once
 
 #include "journal/card/card_fields.h"
+#include "journal/card/teacher_preset.h"
 #include "journal/data/data_folder.h"
 #include "ui/panel.h"
 
@@ -34,6 +35,10 @@ class RecordCard : public Panel {
   // Enables "Попередні дані" to bring back all of that record but its date and marks; with
   // nothing, disables it.
   void OfferPrevious(std::optional<Record> record);
+
+  // Lets the preset button fill a new record from it; with nothing, disables the button. Once
+  // applied, a preset narrows the subjects and the teachers for as long as it is offered.
+  void OfferPreset(std::optional<TeacherPreset> preset);
 
   // Takes the class list as it now stands. Marks stay with their pupils, whether typed on the
   // card or held by `stored`.
@@ -69,6 +74,8 @@ class RecordCard : public Panel {
   void OnSchoolPicked();
   void OnTeacherPicked();
   void RestorePrevious();
+  bool IsPresetForSchool() const;
+  void ApplyPreset();
   void ToggleTallGrid();
   void FitTallGrid();
   void Validate();
@@ -79,6 +86,9 @@ class RecordCard : public Panel {
   std::vector<Teacher> teachers_;  // Those whom the teacher box offers, in its order.
   TeacherCode teacher_code_;
   std::optional<Record> previous_;
+  std::optional<TeacherPreset> preset_;
+  bool is_preset_applied_ = false;
+  bool is_new_record_ = true;
 };
 
 }  // namespace keron

@@ -13,6 +13,14 @@ DataFolder::DataFolder(QString root, Settings settings, Calendar calendar)
 
 QString DataFolder::PathOfYear(const QString& year) const { return QDir(root_).filePath(year); }
 
+QStringList DataFolder::OwnListFiles() const {
+  QStringList codes = lists_.schools;
+  codes.removeIf([this](const QString& code) {
+    return !code.startsWith(settings_.prefix + "-", Qt::CaseInsensitive);
+  });
+  return codes;
+}
+
 QStringList DataFolder::OpenNewestYear() {
   const QString year =
       NewestYearFolder(ScanYearFolders(root_)).value_or(YearFolderName(Today().year()));
@@ -26,6 +34,7 @@ QStringList DataFolder::OpenYear(const QString& year) {
   year_ = year;
   LoadedLists loaded = ReadYearLists(YearPath());
   lists_ = std::move(loaded.table);
+  lists_are_whole_ = loaded.problems.isEmpty();
   emit ListsChanged();
   emit YearOpened();
   return loaded.problems;

@@ -26,6 +26,10 @@ class DataFolder : public QObject {
   QString PathOfYear(const QString& year) const;
 
   const ListsTable& lists() const { return lists_; }
+  // Whether every list file of the year was read without a problem when the year was opened.
+  bool lists_are_whole() const { return lists_are_whole_; }
+  // The codes of the year's list files that begin with our own prefix.
+  QStringList OwnListFiles() const;
 
   // Both read the year's lists and return what the user should be told about them. The newest
   // year is made, from today's date, when there is none.
@@ -47,6 +51,7 @@ class DataFolder : public QObject {
   Calendar calendar_;
   QString year_;
   ListsTable lists_;
+  bool lists_are_whole_ = true;
 };
 
 }  // namespace keron

@@ -21,6 +21,12 @@ auto FindLast(Lists& lists, const QString& school, const ListContent& content) {
 
 }  // namespace
 
+QStringList TeacherNames(const std::vector<Teacher>& teachers) {
+  QStringList names;
+  for (const Teacher& teacher : teachers) names.append(teacher.name);
+  return names;
+}
+
 QStringList RecommendedSubjects() {
   return QString(
              "Українська мова|Українське читання|Українська література|Англійська мова|"

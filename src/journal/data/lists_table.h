@@ -26,6 +26,8 @@ struct Teacher {
   bool operator==(const Teacher&) const = default;
 };
 
+QStringList TeacherNames(const std::vector<Teacher>& teachers);
+
 struct NetworkSettings {
   bool enabled = false;
   QString server_address = "...";  // Four fields joined by points; all empty on the server itself.

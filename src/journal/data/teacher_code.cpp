@@ -23,7 +23,7 @@ TeacherCode TeacherCode::FromText(const QString& text) {
 }
 
 QString TeacherCode::Pin() const {
-  const QString pin = text_.sliced(1, 4);
+  const QString pin = PinDigits();
   return pin == kNoPin ? QString() : pin;
 }
 

@@ -28,6 +28,8 @@ class TeacherCode {
 
   // Four digits, or empty when the teacher has no PIN.
   QString Pin() const;
+  // The four digits as they are kept: "0000" for none.
+  QString PinDigits() const { return text_.sliced(1, 4); }
   // The teacher chose the PIN, so the lists editor does not show it.
   bool IsPinPrivate() const { return text_[0] == u'1'; }
   int Years() const { return text_[5].unicode() - u'A'; }

@@ -53,6 +53,8 @@ void MainMenu::Enable(const CommandState& state) const {
 
   settings->menuAction()->setEnabled(is_free);
   filter->setEnabled(state.filter_on);
+  lists->setEnabled(state.can_edit_lists);
+  teacher_preset->setEnabled(state.can_edit_preset);
 }
 
 Toolbars::Toolbars(QWidget* parent)

@@ -17,6 +17,8 @@ struct CommandState {
   bool has_totals = false;
   bool can_save = false;
   bool can_append = false;
+  bool can_edit_lists = false;
+  bool can_edit_preset = false;
   bool card_shown = false;
   bool asking_about_duplicate = false;
   bool filter_on = false;

@@ -5,6 +5,7 @@
 #include <QScreen>
 
 #include "export/excel/journal_sheet.h"
+#include "journal/view/administration.h"
 #include "journal/view/file_commands.h"
 #include "journal/view/filter_control.h"
 #include "journal/view/help/help_window.h"
@@ -54,7 +55,8 @@ MainWindow::MainWindow(DataFolder& data, JournalDocument& document,
       files_(new FileCommands(data, document, this)),
       filter_(new FilterControl(data, strip_, *files_, desk_)),
       search_(new SearchDialog(document, intervals.auto_search_step, this)),
-      network_(data, document, card(), strip_, intervals) {
+      network_(data, document, card(), strip_, intervals),
+      administration_(new Administration(data, document, exporter, *files_, card())) {
   setCentralWidget(desk_);
   setWindowFlags(Qt::Window | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
                  Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint);
@@ -74,6 +76,7 @@ MainWindow::MainWindow(DataFolder& data, JournalDocument& document,
   ConnectFileCommands();
   ConnectJournalCommands();
   ConnectReportCommands();
+  ConnectAdministration();
   ConnectHelpCommands();
   ConnectStatusStrip();
   FollowData();
@@ -157,6 +160,19 @@ void MainWindow::ConnectReportCommands() {
   });
 }
 
+void MainWindow::ConnectAdministration() {
+  connect(menu_.lists, &QAction::triggered, administration_, &Administration::EditLists);
+  connect(menu_.new_year, &QAction::triggered, administration_, &Administration::StartNewYear);
+  connect(menu_.teacher_preset, &QAction::triggered, administration_, &Administration::EditPreset);
+  connect(administration_, &Administration::PanelRequested, this, &MainWindow::ShowPanel);
+  connect(administration_, &Administration::AvailabilityChanged, this, &MainWindow::UpdateCommands);
+  for (QMenu* menu : {menu_.file, menu_.edit, menu_.settings, menu_.help}) {
+    connect(menu, &QMenu::aboutToShow, this, [this] {
+      if (administration_->InCategoryMode()) ShowAboutBox(data_.settings(), this);
+    });
+  }
+}
+
 void MainWindow::ConnectHelpCommands() {
   connect(toolbars_.step_back, &GlyphButton::clicked, notice_board_, &NoticeBoard::StepBack);
   connect(toolbars_.step_forward, &GlyphButton::clicked, notice_board_, &NoticeBoard::StepForward);
@@ -204,6 +220,8 @@ void MainWindow::UpdateCommands() {
                            .has_totals = document_.totals().has_value(),
                            .can_save = files_->CanSave(),
                            .can_append = files_->CanAppend(),
+                           .can_edit_lists = administration_->CanEditLists(),
+                           .can_edit_preset = administration_->CanEditPreset(),
                            .card_shown = !card().isHidden(),
                            .asking_about_duplicate = entry_->IsAsking(),
                            .filter_on = filter_->IsOn(),

@@ -13,6 +13,7 @@ class QLabel;
 
 namespace keron {
 
+class Administration;
 class FileCommands;
 class FilterControl;
 class HelpWindow;
@@ -31,6 +32,7 @@ class MainWindow : public QMainWindow {
              const Intervals& intervals);
 
   RecordCard& card() const { return entry_->card(); }
+  Administration& administration() const { return *administration_; }
 
  signals:
   void LevelChartsRequested();
@@ -51,6 +53,7 @@ class MainWindow : public QMainWindow {
   void ConnectFileCommands();
   void ConnectJournalCommands();
   void ConnectReportCommands();
+  void ConnectAdministration();
   void ConnectHelpCommands();
   void ConnectStatusStrip();
   void FollowData();
@@ -85,6 +88,7 @@ class MainWindow : public QMainWindow {
   FilterControl* filter_;
   SearchDialog* search_;
   NetworkExchange network_;
+  Administration* administration_;
   HelpWindow* help_ = nullptr;
   DateTitleEnding date_ending_ = DateTitleEnding::kGreeting;
 };

@@ -1,0 +1,37 @@
+// A teacher's preset: what the record card offers on this computer, and what it is filled with.
+#pragma once
+
+#include "base/result.h"
+#include "journal/data/lists_table.h"
+
+namespace keron {
+
+struct TeacherPreset {
+  QString school;
+  QStringList subjects;
+  std::vector<Teacher> teachers;
+
+  // The defaults. Any of them may be empty.
+  QString subject;
+  std::optional<Teacher> teacher;
+  QString kind;
+  ClassKey class_key;
+  QString typed_pin;
+
+  // Every subject and teacher of the year's first school, and no defaults.
+  static TeacherPreset OfEverything(const ListsTable& lists);
+
+  // Whether the lists still hold its subjects, and its teachers with the same codes.
+  bool Matches(const ListsTable& lists) const;
+
+  bool operator==(const TeacherPreset&) const = default;
+};
+
+// The preset's file, "Uchitel.cfg" in the data root.
+bool TeacherConfigExists(const QString& data_root);
+Result<TeacherPreset> LoadTeacherConfig(const QString& data_root);
+// A file that is damaged is first copied aside.
+Status SaveTeacherConfig(const QString& data_root, const TeacherPreset& preset);
+Status DeleteTeacherConfigFile(const QString& data_root);
+
+}  // namespace keron

@@ -1,0 +1,62 @@
+#include "journal/lists/rollover.h"
+
+#include <QDir>
+
+#include "base/files.h"
+#include "journal/data/file_fields.h"
+#include "journal/data/lists_file.h"
+#include "journal/data/school_years.h"
+
+namespace keron {
+namespace {
+
+// Its classes are formed anew each year.
+constexpr int kFirstSecondaryClass = 5;
+
+Status WriteYear(const QString& path, const ListsTable& table) {
+  if (Status made = MakeFolder(path); !made.ok()) return made;
+  for (const QString& school : table.schools) {
+    if (!table.SchoolHasLists(school)) continue;
+    if (Status written = WriteSchoolFile(path, school, table); !written.ok()) return written;
+  }
+  return {};
+}
+
+}  // namespace
+
+Result<YearStep> ProposeNewYear(const QString& data_root) {
+  const std::optional<QString> newest = NewestYearFolder(ScanYearFolders(data_root));
+  if (!newest) return Error{"Не знайдено жодної папки навчального року."};
+  return YearStep{*newest, YearFolderName(ParseYearFolderName(*newest).value() + 1)};
+}
+
+ListsTable RolloverSchoolLists(ListsTable table) {
+  for (SchoolList& list : table.lists) {
+    if (auto* pupils = std::get_if<PupilList>(&list.content)) ++pupils->class_key.number;
+    if (auto* teachers = std::get_if<TeacherList>(&list.content)) {
+      for (auto& [name, code] : teachers->teachers) code = code.WithYears(code.Years() + 1);
+    }
+  }
+  std::erase_if(table.lists, [](const SchoolList& list) {
+    const auto* pupils = std::get_if<PupilList>(&list.content);
+    return pupils && pupils->class_key.number == kFirstSecondaryClass;
+  });
+  return table;
+}
+
+Result<QStringList> CreateNewYear(const QString& data_root, const YearStep& step) {
+  const QDir root(data_root);
+  QDir folder(root.filePath(step.to));
+  if (folder.exists()) return Error{QString("Папка \"%1\" вже існує.").arg(step.to)};
+
+  const LoadedLists old = ReadYearLists(root.filePath(step.from));
+  if (old.problems.contains(kCannotOpenFile)) return Error{kCannotOpenFile};
+
+  const Status written = WriteYear(folder.path(), RolloverSchoolLists(old.table));
+  if (written.ok()) return old.problems;
+  // A half-made year would be the newest one, and the next attempt would start from it.
+  folder.removeRecursively();
+  return written.error();
+}
+
+}  // namespace keron

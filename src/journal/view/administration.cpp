@@ -1,0 +1,89 @@
+#include "journal/view/administration.h"
+
+#include "journal/card/teacher_preset_dialog.h"
+#include "journal/lists/lists_panel.h"
+#include "journal/lists/new_year_dialog.h"
+#include "journal/lists/password_dialog.h"
+#include "journal/lists/rollover.h"
+#include "journal/view/file_commands.h"
+#include "ui/messages.h"
+
+namespace keron {
+
+Administration::Administration(DataFolder& data, JournalDocument& document,
+                               const WorkbookExporter& exporter, FileCommands& files,
+                               RecordCard& card)
+    : QObject(card.window()),
+      data_(data),
+      document_(document),
+      files_(files),
+      card_(card),
+      panel_(new ListsPanel(data, exporter, card.parentWidget())) {
+  connect(panel_, &ListsPanel::CloseRequested, this, [this] { emit PanelRequested(nullptr); });
+  connect(&data, &DataFolder::ListsChanged, this, [this] {
+    preset_.reset();
+    card_.OfferPreset(std::nullopt);
+  });
+}
+
+bool Administration::CanEditLists() const {
+  return panel_->isHidden() && !ListsHaveOtherSchool(data_.lists(), data_.settings());
+}
+
+bool Administration::InCategoryMode() const { return panel_->InCategoryMode(); }
+
+void Administration::EditLists() {
+  emit PanelRequested(nullptr);
+  if (data_.OwnListFiles().size() > 1) return;
+
+  PasswordDialog dialog(data_, window());
+  if (dialog.exec() != QDialog::Accepted) return;
+  panel_->Unlock(dialog.admin_password());
+  emit PanelRequested(panel_);
+}
+
+void Administration::StartNewYear() {
+  if (!panel_->isHidden()) emit PanelRequested(nullptr);
+  const Result<YearStep> step = ProposeNewYear(data_.root());
+  if (!Succeeded(window(), step)) return;
+  if (NewYearDialog(step->to, window()).exec() != QDialog::Accepted) return;
+  // The journal is about to lose its name, and can then only be added to its file.
+  if (!document_.file_name().isEmpty() && !files_.ConfirmDroppingChanges()) return;
+
+  const Result<QStringList> created = CreateNewYear(data_.root(), *step);
+  if (!Succeeded(window(), created)) return;
+  document_.SetFileName({});
+  const QStringList problems = *created + data_.OpenYear(step->to);
+  ShowProblems(window(), problems + LoadPreset());
+}
+
+void Administration::EditPreset() {
+  if (panel_->isHidden()) emit PanelRequested(nullptr);
+  if (data_.OwnListFiles().size() > 1) return;
+
+  TeacherPresetDialog dialog(data_, preset_.value_or(TeacherPreset::OfEverything(data_.lists())),
+                             window());
+  if (dialog.exec() != QDialog::Accepted) return;
+  preset_ = dialog.Contents();
+  was_preset_deleted_ = dialog.has_deleted();
+  card_.OfferPreset(std::nullopt);
+  emit AvailabilityChanged();
+}
+
+QStringList Administration::LoadPreset() {
+  if (!TeacherConfigExists(data_.root())) return {};
+  const Result<TeacherPreset> preset = LoadTeacherConfig(data_.root());
+  if (!preset.ok()) return {preset.error().message};
+
+  if (preset->Matches(data_.lists())) {
+    preset_ = *preset;
+    card_.OfferPreset(preset_);
+    return {};
+  }
+  // Lists that are missing or were not read whole say nothing against the preset.
+  if (data_.lists().schools.isEmpty() || !data_.lists_are_whole()) return {};
+  const Status deleted = DeleteTeacherConfigFile(data_.root());
+  return deleted.ok() ? QStringList() : QStringList{deleted.error().message};
+}
+
+}  // namespace keron
