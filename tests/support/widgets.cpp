@@ -102,6 +102,15 @@ void ChooseMenuItem(const QWidget& window, const QString& menu, const QString& i
   action->trigger();
 }
 
+void ChooseFiles(QWidget& window, const QStringList& paths) {
+  auto* dialog = qobject_cast<QFileDialog*>(&window);
+  ASSERT_TRUE(dialog) << "Expected a file dialog, got " << window.windowTitle();
+  if (paths.isEmpty()) return dialog->reject();
+  const QString typed = paths.size() == 1 ? paths.first() : '"' + paths.join("\" \"") + '"';
+  Find<QLineEdit>(*dialog, "fileNameEdit")->setText(typed);
+  static_cast<QDialog*>(dialog)->accept();
+}
+
 ModalAnswers::ModalAnswers() {
   // Queued, because a timer does not fire again while its handler waits in a further dialog.
   QObject::connect(
@@ -126,14 +135,7 @@ ModalAnswers& ModalAnswers::ExpectMessage(const QString& fragment, const QString
 }
 
 ModalAnswers& ModalAnswers::ExpectFileDialog(const QStringList& paths) {
-  return Expect([paths](QWidget& window) {
-    auto* dialog = qobject_cast<QFileDialog*>(&window);
-    ASSERT_TRUE(dialog) << "Expected a file dialog, got " << window.windowTitle();
-    if (paths.isEmpty()) return dialog->reject();
-    const QString typed = paths.size() == 1 ? paths.first() : '"' + paths.join("\" \"") + '"';
-    Find<QLineEdit>(*dialog, "fileNameEdit")->setText(typed);
-    static_cast<QDialog*>(dialog)->accept();
-  });
+  return Expect([paths](QWidget& window) { ChooseFiles(window, paths); });
 }
 
 void ModalAnswers::AnswerActiveWindow() {

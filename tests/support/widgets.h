@@ -43,6 +43,9 @@ void Type(QWidget* widget, const QString& text);
 QAction* MenuItem(const QWidget& window, const QString& menu, const QString& item);
 void ChooseMenuItem(const QWidget& window, const QString& menu, const QString& item);
 
+// Chooses the files in a file dialog; none cancels it.
+void ChooseFiles(QWidget& window, const QStringList& paths);
+
 // Answers the modal windows that open while it lives, in the order given. The test fails if one
 // that was expected never came, or if one came that was not.
 class ModalAnswers {
@@ -53,7 +56,6 @@ class ModalAnswers {
   // `answer` must close the window.
   ModalAnswers& Expect(std::function<void(QWidget&)> answer);
   ModalAnswers& ExpectMessage(const QString& fragment, const QString& button = {});
-  // Chooses the files in a file dialog; none cancels it.
   ModalAnswers& ExpectFileDialog(const QStringList& paths);
 
  private:

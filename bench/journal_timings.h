@@ -1,0 +1,26 @@
+// Work in the main window. Each function starts the program anew and returns milliseconds.
+#pragma once
+
+#include "school.h"
+
+namespace keron {
+
+// With no program at all: what the system takes to hand over the journal's bytes.
+double TimePlainRead(School& school);
+
+// From the moment that the file dialog is accepted.
+double TimeOpen(School& school);
+
+double TimeCommit(School& school);
+double TimeDelete(School& school);
+double TimeSelect(School& school);
+double TimeListScrolling(School& school);
+double TimeDateSort(School& school);
+double TimeAverages(School& school);
+double TimeSlowestTopic(School& school);
+double TimeJournalExport(School& school);
+
+// Of an export command in any window; the workbook must come to at least so many rows.
+double TimeExport(const School& school, int rows, const std::function<void()>& command);
+
+}  // namespace keron
