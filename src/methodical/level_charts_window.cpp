@@ -5,14 +5,13 @@
 
 #include "methodical/level_charts.h"
 #include "ui/chart/chart_view.h"
+#include "ui/placement.h"
 
 namespace keron {
 
 void ShowJournalCharts(QWidget* main_window, const ChartOutput& output, const Journal& journal,
                        const ListsTable& lists) {
-  LevelChartsWindow window(main_window, output, journal, lists);
-  window.move(main_window->window()->pos());
-  window.exec();
+  LevelChartsWindow(main_window, output, journal, lists).exec();
 }
 
 LevelChartsWindow::LevelChartsWindow(QWidget* parent, ChartOutput output, const Journal& journal,
@@ -24,7 +23,7 @@ LevelChartsWindow::LevelChartsWindow(QWidget* parent, ChartOutput output, const 
       pages_(new QStackedLayout(this)) {
   setWindowTitle("Рівні навчальних досягнень");
   setMinimumSize(400, 300);
-  resize(780, 560);
+  PlaceOverParent(this, {780, 560});
 
   const Indicators totals = CalcJournalAverages(journal);
   const QStringList titles = ChartTitlesForSelection(journal, lists);

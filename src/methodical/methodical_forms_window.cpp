@@ -2,20 +2,18 @@
 
 #include <QEvent>
 #include <QMenuBar>
-#include <QScreen>
 #include <QStackedLayout>
 
 #include "methodical/name_lists_grid.h"
 #include "methodical/score_grid.h"
 #include "methodical/summary_form_grid.h"
+#include "ui/placement.h"
 
 namespace keron {
 
 MethodicalFormsWindow::MethodicalFormsWindow(QWidget* parent, MethodicalForms forms,
                                              WorkbookExporter exporter, ChartOutput output)
-    : QWidget(parent, Qt::Window | Qt::WindowStaysOnTopHint | Qt::CustomizeWindowHint |
-                          Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
-                          Qt::WindowMaximizeButtonHint | Qt::WindowCloseButtonHint),
+    : QWidget(parent, Qt::Dialog | Qt::WindowMaximizeButtonHint | Qt::WindowCloseButtonHint),
       forms_(std::move(forms)),
       exporter_(std::move(exporter)),
       scores_(new ScoreGrid(forms_, std::move(output), this)),
@@ -35,9 +33,7 @@ MethodicalFormsWindow::MethodicalFormsWindow(QWidget* parent, MethodicalForms fo
   ShowView(FormView::kCounts);
 
   constexpr int kScrollBarRoom = 24;
-  const QSize wanted(scores_->ContentSize().width() + kScrollBarRoom, 680);
-  resize(wanted.boundedTo(screen()->availableSize()));
-  if (parent) move(parent->window()->pos());
+  PlaceOverParent(this, {scores_->ContentSize().width() + kScrollBarRoom, 680});
 }
 
 QMenuBar* MethodicalFormsWindow::CreateMenu() {

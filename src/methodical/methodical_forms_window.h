@@ -14,7 +14,8 @@ namespace keron {
 
 class ScoreGrid;
 
-// Make a new one for each build. It opens at the corner of its parent's window, on the counts.
+// Make a new one for each build. It opens at the corner of its parent's window, on the counts, and
+// stays above that window only: not above dialogs, nor above the workbook that it exports.
 class MethodicalFormsWindow : public QWidget {
   Q_OBJECT
 

@@ -7,6 +7,7 @@
 #include "ui/colors.h"
 #include "ui/controls.h"
 #include "ui/fonts.h"
+#include "ui/placement.h"
 
 namespace keron {
 namespace {
@@ -63,7 +64,7 @@ AboutBox::AboutBox(const Settings& settings, QWidget* parent) : QDialog(parent) 
 
 void ShowAboutBox(const Settings& settings, QWidget* main_window) {
   AboutBox box(settings, main_window);
-  box.move(main_window->pos() + QPoint(237, 48));
+  PlaceOverParent(&box, box.size(), {237, 48});
   box.exec();
 }
 

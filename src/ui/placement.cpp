@@ -1,0 +1,22 @@
+#include "ui/placement.h"
+
+#include <QScreen>
+#include <QWidget>
+#include <algorithm>
+
+namespace keron {
+
+void PlaceOverParent(QWidget* window, QSize size, QPoint offset) {
+  // A window has no frame until it is shown; it will get one like its parent's.
+  const QWidget* owner = (window->parentWidget() ? window->parentWidget() : window)->window();
+  const QSize frame = owner->frameSize() - owner->size();
+  const QRect room = owner->screen()->availableGeometry();
+  window->resize(size.boundedTo(room.size() - frame));
+
+  const QPoint wanted = owner->pos() + offset;
+  const QSize spare = (room.size() - frame - window->size()).expandedTo({0, 0});
+  window->move(std::clamp(wanted.x(), room.left(), room.left() + spare.width()),
+               std::clamp(wanted.y(), room.top(), room.top() + spare.height()));
+}
+
+}  // namespace keron

@@ -1,0 +1,15 @@
+// Where a window opens.
+#pragma once
+
+#include <QPoint>
+#include <QSize>
+
+class QWidget;
+
+namespace keron {
+
+// Gives a window that size, and puts it `offset` from the corner of its parent's window. It is
+// shifted, and shrunk, as far as it must be to stay wholly on the screen.
+void PlaceOverParent(QWidget* window, QSize size, QPoint offset = {});
+
+}  // namespace keron
