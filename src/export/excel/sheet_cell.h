@@ -4,6 +4,7 @@
 #include <QString>
 #include <memory>
 #include <optional>
+#include <tuple>
 #include <vector>
 
 #include "base/fixed.h"
@@ -26,6 +27,10 @@ struct CellComment {
 struct TextRun {
   QString text;
   CellFont font;
+
+  bool operator<(const TextRun& other) const {
+    return std::tie(text, font) < std::tie(other.text, other.font);
+  }
 };
 
 struct SheetCell {

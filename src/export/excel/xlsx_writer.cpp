@@ -6,6 +6,7 @@
 #include <QFile>
 #include <algorithm>
 #include <clocale>
+#include <map>
 
 #include "export/excel/sheet_metrics.h"
 #include "export/excel/xlsx_archive.h"
@@ -117,7 +118,19 @@ class SheetWriter {
     return worksheet_write_string(target_, row, column, ToXmlText(cell.text).constData(), look);
   }
 
+  // The library makes the markup of a text in several fonts in a temporary file of its own, which
+  // is slow. A text that it has seen is named by that markup, and found among the shared strings.
   lxw_error WriteRuns(int row, int column, const std::vector<TextRun>& runs, lxw_format* look) {
+    const char*& markup = markups_[runs];
+    if (markup) return worksheet_write_string(target_, row, column, markup, look);
+
+    const lxw_error error = WriteNewRuns(row, column, runs, look);
+    lxw_row* cells = lxw_worksheet_find_row(target_, row);
+    if (error == LXW_NO_ERROR) markup = lxw_worksheet_find_cell_in_row(cells, column)->sst_string;
+    return error;
+  }
+
+  lxw_error WriteNewRuns(int row, int column, const std::vector<TextRun>& runs, lxw_format* look) {
     std::vector<QByteArray> texts(runs.size());
     std::vector<lxw_rich_string_tuple> fragments(runs.size());
     std::vector<lxw_rich_string_tuple*> list(runs.size() + 1, nullptr);
@@ -145,6 +158,7 @@ class SheetWriter {
   const Sheet& sheet_;
   lxw_worksheet* target_;
   XlsxFormats formats_;
+  std::map<std::vector<TextRun>, const char*> markups_;  // The workbook owns them.
   lxw_error error_ = LXW_NO_ERROR;
 };
 

@@ -74,6 +74,17 @@ TEST_F(Exporting, OnlyWholeNumbersBecomeNumbersAndNothingAFormula) {
   EXPECT_THAT(Member("xl/comments1.xml"), HasSubstr(">b z<"));
 }
 
+TEST_F(Exporting, ARepeatedTextKeepsTheFontsOfEachCell) {
+  Sheet sheet;
+  for (int column = kA; column <= kC; ++column) sheet.Cell(column, 1).Text("5\n<&");
+  sheet.Area("A1:B1").Characters(1).Color(ink::kGray);
+  sheet.Area("C1").Characters(1).Color(ink::kNavy);
+  Export(sheet);
+
+  EXPECT_EQ(ReadWorkbookCells(opened_.value(0)).Row(0), QStringList(3, "5\n<&"));
+  EXPECT_THAT(Member("xl/sharedStrings.xml"), HasSubstr(R"(uniqueCount="2")"));
+}
+
 TEST_F(Exporting, NumbersSurviveALocaleWithADecimalComma) {
   if (QProcess::execute("localedef", {"-i", "uk_UA", "-f", "UTF-8", cache_.filePath("uk")}) != 0) {
     GTEST_SKIP() << "The package locales is not installed";
