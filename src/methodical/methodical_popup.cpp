@@ -19,9 +19,8 @@ constexpr int kTitleButtonsWidth = 120;
 }  // namespace
 
 MethodicalPopup::MethodicalPopup(QWidget* parent)
-    : QWidget(parent, Qt::Tool | Qt::WindowStaysOnTopHint | Qt::CustomizeWindowHint |
-                          Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
-                          Qt::WindowCloseButtonHint),
+    : QWidget(parent, Qt::Tool | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
+                          Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint),
       pupils_(new QListWidget(this)) {
   // The keys stay with the grid, where any of them takes the pop-up away.
   setAttribute(Qt::WA_ShowWithoutActivating);
@@ -69,7 +68,8 @@ void MethodicalPopup::ShowBeside(const QRect& area) {
 }
 
 void MethodicalPopup::paintEvent(QPaintEvent*) {
-  QPainter(this).drawImage(0, 0, DrawTopicPicture(topic_, size(), 14, color::kMaroon, kGround));
+  QPainter(this).drawImage(
+      0, 0, DrawTopicPicture(topic_, size(), 14, color::kMaroon, kGround, devicePixelRatio()));
 }
 
 void MethodicalPopup::closeEvent(QCloseEvent*) { emit Closed(); }

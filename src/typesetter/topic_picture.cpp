@@ -2,6 +2,7 @@
 
 #include <QFontMetrics>
 #include <QPainter>
+#include <QtMath>
 #include <algorithm>
 
 #include "typesetter/layout.h"
@@ -34,43 +35,53 @@ void PaintGlyphs(QPainter& painter, const DrawingSteps& steps) {
   }
 }
 
-void PaintStrokes(QPainter& painter, const DrawingSteps& steps, QColor color) {
-  // Through the pixels' centres, level lines stay sharp while curves are smoothed.
+// Whole pixels of the screen, through their centres: level lines stay sharp at any scale, while
+// curves are smoothed.
+void PaintStrokes(QPainter& painter, const DrawingSteps& steps, QColor color, qreal pixel_ratio) {
+  const auto set_pen = [&](int width) {
+    painter.setPen(QPen(color, std::max(qFloor(width * pixel_ratio), 1)));
+  };
   painter.setRenderHint(QPainter::Antialiasing);
-  painter.translate(0.5, 0.5);
+  painter.scale(1 / pixel_ratio, 1 / pixel_ratio);
+  const qreal to_centre = qFloor(pixel_ratio) % 2 == 1 ? 0.5 : 0;
+  painter.translate(to_centre, to_centre);
   for (const auto& [line, width] : steps.lines) {
-    painter.setPen(QPen(color, width));
-    painter.drawLine(line);
+    set_pen(width);
+    painter.drawLine(line.p1() * pixel_ratio, line.p2() * pixel_ratio);
   }
   for (const auto& [box, start, span, width] : steps.arcs) {
-    painter.setPen(QPen(color, width));
-    painter.drawArc(box, start * 16, span * 16);
+    const QPoint far_corner = box.topLeft() + QPoint(box.width(), box.height());
+    set_pen(width);
+    painter.drawArc(QRectF(box.topLeft() * pixel_ratio, far_corner * pixel_ratio), start * 16,
+                    span * 16);
   }
 }
 
 QImage Paint(const QString& text, const typesetter::TopicFrame& frame, QColor color,
-             QColor background) {
-  QImage picture(frame.box, QImage::Format_ARGB32_Premultiplied);
+             QColor background, qreal pixel_ratio) {
+  QImage picture(frame.box * pixel_ratio, QImage::Format_ARGB32_Premultiplied);
   if (picture.isNull()) return picture;
+  picture.setDevicePixelRatio(pixel_ratio);
   picture.fill(background);
 
   const DrawingSteps steps = typesetter::FormulaRender(text, frame);
   QPainter painter(&picture);
   painter.setPen(color);
   PaintGlyphs(painter, steps);
-  PaintStrokes(painter, steps, color);
+  PaintStrokes(painter, steps, color, pixel_ratio);
   return picture;
 }
 
 }  // namespace
 
 QImage DrawTopicPicture(const QString& text, QSize box, int largest_size, QColor color,
-                        QColor background) {
-  return Paint(text, {box, largest_size, true}, color, background);
+                        QColor background, qreal pixel_ratio) {
+  return Paint(text, {box, largest_size, true}, color, background, pixel_ratio);
 }
 
-QImage RenderFormula(const QString& text, QSize box, int largest_size, QColor color) {
-  return Paint(text, {box, largest_size, false}, color, Qt::transparent);
+QImage RenderFormula(const QString& text, QSize box, int largest_size, QColor color,
+                     qreal pixel_ratio) {
+  return Paint(text, {box, largest_size, false}, color, Qt::transparent, pixel_ratio);
 }
 
 }  // namespace keron

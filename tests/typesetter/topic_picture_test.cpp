@@ -24,6 +24,18 @@ TEST(TopicPicture, PaintsInTheGivenColours) {
   EXPECT_EQ(RenderFormula("a", kBox, 14, Qt::red).pixelColor(0, 0).alpha(), 0);
 }
 
+TEST(TopicPicture, KeepsItsLinesSharpOnAScaledScreen) {
+  for (const qreal ratio : {1.25, 1.5, 2.0}) {
+    const QImage picture = RenderFormula("{ \\ }", kBox, 14, Qt::red, ratio);
+    EXPECT_EQ(picture.size(), kBox * ratio);
+    QList<int> across_shaft;
+    for (int y = 0; y < picture.height(); ++y) {
+      if (const int alpha = qAlpha(picture.pixel(qRound(19 * ratio), y))) across_shaft << alpha;
+    }
+    EXPECT_EQ(across_shaft, QList<int>(static_cast<int>(ratio), 255)) << ratio;
+  }
+}
+
 TEST(TopicPicture, StandsGreekLettersOnTheLine) {
   for (const QString topic : {"`a", "`p", "`D", "`W"}) {
     EXPECT_NEAR(Ink(topic).bottom(), Ink("x").bottom(), 1) << topic;

@@ -86,7 +86,9 @@ void ClassSummaryGrid::paintEvent(QPaintEvent* event) {
     if (topic.isEmpty() || !box.intersects(pane)) continue;
 
     QImage& picture = topic_pictures_[column];
-    if (picture.isNull()) picture = RenderFormula(topic, box.size(), 10, color::kNavy);
+    if (picture.isNull() || picture.devicePixelRatio() != devicePixelRatio()) {
+      picture = RenderFormula(topic, box.size(), 10, color::kNavy, devicePixelRatio());
+    }
     painter.drawImage(box.topLeft(), picture);
   }
 }

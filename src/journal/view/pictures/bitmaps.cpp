@@ -28,14 +28,16 @@ QRgb AverageOfBlock(const QImage& large, int left, int top) {
 
 }  // namespace
 
-QImage NewOversampledBitmap(QSize final_size) {
-  QImage image(final_size * kOversampling, QImage::Format_RGB32);
+QImage NewOversampledBitmap(QSize final_size, qreal pixel_ratio) {
+  QImage image(final_size * pixel_ratio * kOversampling, QImage::Format_RGB32);
+  image.setDevicePixelRatio(pixel_ratio);
   image.fill(color::kFace);
   return image;
 }
 
 QImage DownsampleBitmap3x3(const QImage& large) {
   QImage image(large.size() / kOversampling, QImage::Format_RGB32);
+  image.setDevicePixelRatio(large.devicePixelRatio());
   for (int y = 0; y < image.height(); ++y) {
     QRgb* row = Row(image, y);
     for (int x = 0; x < image.width(); ++x) {
@@ -58,6 +60,7 @@ void FillGradient(QImage& image, QColor from, QColor to) {
 
 QImage Blend(const QImage& from, const QImage& to, int percent) {
   QImage blend(from.size(), from.format());
+  blend.setDevicePixelRatio(from.devicePixelRatio());
   std::transform(
       from.bits(), from.bits() + from.sizeInBytes(), to.bits(), blend.bits(),
       [percent](int old_byte, int new_byte) {
@@ -68,8 +71,9 @@ QImage Blend(const QImage& from, const QImage& to, int percent) {
 
 void DrawTextAt(QPainter& painter, double x_share, double y_share, const QString& text) {
   const QPaintDevice& image = *painter.device();
-  painter.drawText(qRound(x_share * image.width()),
-                   qRound(y_share * image.height()) + painter.fontMetrics().ascent(), text);
+  const QSizeF size = QSizeF(image.width(), image.height()) / image.devicePixelRatio();
+  painter.drawText(qRound(x_share * size.width()),
+                   qRound(y_share * size.height()) + painter.fontMetrics().ascent(), text);
 }
 
 }  // namespace keron

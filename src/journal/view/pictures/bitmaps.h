@@ -9,8 +9,9 @@ namespace keron {
 // Pictures are drawn this many times too large and then averaged down, which smooths them.
 inline constexpr int kOversampling = 3;
 
-// An image to draw on, filled with the window's colour, for a picture of the given final size.
-QImage NewOversampledBitmap(QSize final_size);
+// An image to draw on, filled with the window's colour, for a picture of the given final size on a
+// screen of that pixel ratio.
+QImage NewOversampledBitmap(QSize final_size, qreal pixel_ratio);
 QImage DownsampleBitmap3x3(const QImage& large);
 
 // From the top row to the bottom one.

@@ -42,8 +42,9 @@ QFont ShrunkToFit(QFont font, const NoticeLines& lines, int width) {
 }
 
 void DrawNoticeText(QImage& image, const NoticeLines& lines, bool is_header) {
+  constexpr int kWidth = NoticeBoard::kSize.width() * kOversampling;
   QFont font = ShrunkToFit(is_header ? Font(30) : AnnouncementFont(), lines,
-                           qRound(image.width() * (1 - kIndentShare)) - kOversampling);
+                           qRound(kWidth * (1 - kIndentShare)) - kOversampling);
   QPainter painter(&image);
   for (int line = 0; line < kNoticeLineCount; ++line) {
     const bool is_signature = !is_header && IsRestOfNoticeEmpty(lines, line);
@@ -54,10 +55,20 @@ void DrawNoticeText(QImage& image, const NoticeLines& lines, bool is_header) {
   }
 }
 
-QImage RenderNoticePicture(const NoticeTexts& texts, int number) {
-  QImage large = NewOversampledBitmap(NoticeBoard::kSize);
-  DrawNoticeText(large, texts.Picture(number), number == kInstitutionPicture);
+QImage RenderNoticePicture(const NoticeLines& lines, bool is_header, qreal pixel_ratio) {
+  QImage large = NewOversampledBitmap(NoticeBoard::kSize, pixel_ratio);
+  DrawNoticeText(large, lines, is_header);
   return DownsampleBitmap3x3(large);
+}
+
+QImage RenderTopic(const QString& topic, qreal pixel_ratio) {
+  QImage picture(NoticeBoard::kSize * pixel_ratio, QImage::Format_RGB32);
+  picture.setDevicePixelRatio(pixel_ratio);
+  picture.fill(color::kFace);
+  QPainter(&picture).drawImage(kTopicBox.topLeft(),
+                               DrawTopicPicture("¤Тема: " + topic, kTopicBox.size(), kTopicPoints,
+                                                color::kMaroon, color::kFace, pixel_ratio));
+  return picture;
 }
 
 }  // namespace
@@ -76,16 +87,12 @@ NoticeBoard::NoticeBoard(NoticeTexts texts, QWidget* parent, std::chrono::millis
 
 void NoticeBoard::ShowPicture(int number) {
   const NoticeLines& lines = texts_.Picture(number);
-  Show(RenderNoticePicture(texts_, number), QStringList(lines.begin(), lines.end()).join(u' '));
+  Show(std::bind_front(RenderNoticePicture, lines, number == kInstitutionPicture),
+       QStringList(lines.begin(), lines.end()).join(u' '));
 }
 
 void NoticeBoard::ShowTopic(const QString& topic) {
-  QImage picture(kSize, QImage::Format_RGB32);
-  picture.fill(color::kFace);
-  QPainter(&picture).drawImage(kTopicBox.topLeft(),
-                               DrawTopicPicture("¤Тема: " + topic, kTopicBox.size(), kTopicPoints,
-                                                color::kMaroon, color::kFace));
-  Show(picture, "Тема: " + topic);
+  Show(std::bind_front(RenderTopic, topic), "Тема: " + topic);
 }
 
 void NoticeBoard::StepBack() {
@@ -96,11 +103,15 @@ void NoticeBoard::StepForward() {
   if (CanStepForward()) CrossFadePicture(announcement_ + 1);
 }
 
-void NoticeBoard::paintEvent(QPaintEvent*) { QPainter(this).drawImage(0, 0, VisiblePicture()); }
+void NoticeBoard::paintEvent(QPaintEvent*) {
+  if (picture_.devicePixelRatio() != devicePixelRatio()) picture_ = render_(devicePixelRatio());
+  QPainter(this).drawImage(0, 0, VisiblePicture());
+}
 
-void NoticeBoard::Show(QImage picture, const QString& text) {
+void NoticeBoard::Show(Renderer render, const QString& text) {
   fade_.stop();
-  picture_ = std::move(picture);
+  render_ = std::move(render);
+  picture_ = render_(devicePixelRatio());
   setAccessibleDescription(text.simplified());
   update();
 }
@@ -114,7 +125,8 @@ void NoticeBoard::CrossFadePicture(int announcement) {
 }
 
 QImage NoticeBoard::VisiblePicture() const {
-  if (fade_.state() != QAbstractAnimation::Running) return picture_;
+  const bool fades = fade_.state() == QAbstractAnimation::Running;
+  if (!fades || fading_picture_.size() != picture_.size()) return picture_;
   return Blend(fading_picture_, picture_, fade_.currentValue().toInt());
 }
 

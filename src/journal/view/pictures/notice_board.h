@@ -5,6 +5,7 @@
 #include <QVariantAnimation>
 #include <QWidget>
 #include <chrono>
+#include <functional>
 
 #include "journal/data/notice_texts.h"
 
@@ -38,12 +39,15 @@ class NoticeBoard : public QWidget {
   void paintEvent(QPaintEvent* event) override;
 
  private:
-  void Show(QImage picture, const QString& text);
+  using Renderer = std::function<QImage(qreal pixel_ratio)>;
+
+  void Show(Renderer render, const QString& text);
   void CrossFadePicture(int announcement);
   QImage VisiblePicture() const;
 
   NoticeTexts texts_;
   int announcement_ = kFirstAnnouncement;
+  Renderer render_;  // Of `picture_`, which is made anew on a screen of another scale.
   QImage picture_;
   QImage fading_picture_;
   QVariantAnimation fade_;  // The percentage of `picture_` in the blend.

@@ -33,13 +33,14 @@ QPainterPath FramePath(QSize size) {
 }
 
 void DrawTitlePicture(QImage& image, const QString& year) {
-  QImage gradient(image.size(), image.format());
+  const QSize size = TitlePicture::kSize * kOversampling;
+  QImage gradient(size, image.format());
   FillGradient(gradient, kTopColor, kBottomColor);
 
   QPainter painter(&image);
   painter.setBrush(gradient);
   painter.setPen(QPen(kFrameColor, kFrameWidth, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
-  painter.drawPath(FramePath(image.size()));
+  painter.drawPath(FramePath(size));
 
   painter.setPen(kTextColor);
   painter.setFont(Font(60, kBold));
@@ -53,8 +54,8 @@ void DrawTitlePicture(QImage& image, const QString& year) {
   DrawTextAt(painter, 0.43, 0.71, year);
 }
 
-QImage RenderTitlePicture(const QString& year) {
-  QImage large = NewOversampledBitmap(TitlePicture::kSize);
+QImage RenderTitlePicture(const QString& year, qreal pixel_ratio) {
+  QImage large = NewOversampledBitmap(TitlePicture::kSize, pixel_ratio);
   DrawTitlePicture(large, year);
   return DownsampleBitmap3x3(large);
 }
@@ -67,11 +68,17 @@ TitlePicture::TitlePicture(QWidget* parent) : QWidget(parent) {
 }
 
 void TitlePicture::SetYear(const QString& year) {
-  picture_ = RenderTitlePicture(year);
+  year_ = year;
+  picture_ = {};
   setAccessibleDescription(year + " н.р.");
   update();
 }
 
-void TitlePicture::paintEvent(QPaintEvent*) { QPainter(this).drawImage(0, 0, picture_); }
+void TitlePicture::paintEvent(QPaintEvent*) {
+  if (picture_.isNull() || picture_.devicePixelRatio() != devicePixelRatio()) {
+    picture_ = RenderTitlePicture(year_, devicePixelRatio());
+  }
+  QPainter(this).drawImage(0, 0, picture_);
+}
 
 }  // namespace keron

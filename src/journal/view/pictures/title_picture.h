@@ -21,7 +21,8 @@ class TitlePicture : public QWidget {
   void paintEvent(QPaintEvent* event) override;
 
  private:
-  QImage picture_;
+  QString year_;
+  QImage picture_;  // As last painted.
 };
 
 }  // namespace keron
