@@ -92,6 +92,14 @@ TEST_F(FilterTest, SwitchingOffKeepsTheCriteriaAndNewResetsThem) {
   EXPECT_NE(ResetColor(), QColor(Qt::red));
 }
 
+TEST_F(FilterTest, ALockedPinFieldNarrowsNoLoad) {
+  Type(Find<PinField>(Filter()), "9040");
+  Filter().LockPin();
+  EXPECT_FALSE(Find<PinField>(Filter())->isEnabled());
+  Open();
+  EXPECT_EQ(RecordCount(), std::ssize(sample_));
+}
+
 TEST_F(FilterTest, OneEndOfARangeTakesTheOtherAlong) {
   const std::tuple<const char*, const char*, QStringList> letter_steps[] = {
       {"Літера від", "Б", {"Б"}},         {"Літера до", "В", {"А", "Б", "В"}},
