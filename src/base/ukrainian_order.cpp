@@ -7,7 +7,7 @@
 namespace keron {
 
 QStringList SortedAlphabetically(const QStringList& texts) {
-  const QCollator collator(QLocale(QLocale::Ukrainian));
+  const QCollator collator{QLocale(QLocale::Ukrainian)};
   std::vector<std::pair<QCollatorSortKey, QString>> keyed;
   keyed.reserve(texts.size());
   for (const QString& text : texts) keyed.emplace_back(collator.sortKey(text), text);
