@@ -70,8 +70,12 @@ QSizeF ShownSize(const SheetCell& cell, double width) {
 }
 
 bool IsTall(const SheetCell& cell) {
+  const auto is_large = [](const CellFont& font) {
+    return font.size * kLineSpacing > kStandardHeight;
+  };
   return !cell.text.isEmpty() &&
-         (cell.format.rotated || cell.format.wrap || cell.text.contains(u'\n'));
+         (cell.format.rotated || cell.format.wrap || cell.text.contains(u'\n') ||
+          is_large(cell.format.font) || std::ranges::any_of(cell.character_fonts, is_large));
 }
 
 double NeededHeight(const Sheet& sheet, const CellRange& place) {
@@ -80,7 +84,7 @@ double NeededHeight(const Sheet& sheet, const CellRange& place) {
   return ShownSize(sheet.At(place.left, place.top), width).height() + kPadding;
 }
 
-// Nothing for a row of plain one-line texts.
+// Nothing for a row of one-line texts of an ordinary size.
 std::optional<double> FittedHeight(const Sheet& sheet, int row) {
   bool has_tall_text = false;
   for (int column = kA; column <= sheet.columns(); ++column) {

@@ -17,8 +17,8 @@ std::optional<double> FittedWidth(const Sheet& sheet, int column);
 // cut, but a number turns into "###".
 double WidthForNumbers(const Sheet& sheet, int column);
 
-// In points: the heights that the layout gave, and those that wrapped and rotated texts need.
-// The spreadsheet program fits the other rows itself.
+// In points: the heights that the layout gave, and those that wrapped, rotated and large texts
+// need. The spreadsheet program fits the other rows itself.
 std::map<int, double> RowHeights(const Sheet& sheet);
 
 // In pixels.

@@ -94,6 +94,14 @@ TEST(Sheet, SizesFollowTheTexts) {
   EXPECT_NEAR(heights.at(3), 45, 5);
 }
 
+TEST(Sheet, ARowGrowsForLargeType) {
+  Sheet sheet;
+  sheet.Area("A1").Text("IV").Size(12);
+  sheet.Area("A2:B2").Merge().Text("IV").Size(16);
+  sheet.Area("A3").Text("IV").Characters(1).Size(16);
+  EXPECT_EQ(RowHeights(sheet), (std::map<int, double>{{2, 24}, {3, 24}}));
+}
+
 TEST(Sheet, AColumnGrowsForANumberButNotForAText) {
   for (const auto& [text, width] : {std::pair{"66,7", 4}, {"100,0", 5}, {"Директорський", 4}}) {
     Sheet sheet;
