@@ -1,14 +1,10 @@
 // What the main window's small chart says while it has no record to show.
 #pragma once
 
-#include <QColor>
 #include <QDate>
 #include <QStringList>
 
 namespace keron {
-
-inline constexpr QColor kDateTitleColor(255, 255, 160);
-inline constexpr int kDateTitlePoints = 11;
 
 // The program starts with the greeting, and shows the year once a journal has been opened.
 enum class DateTitleEnding { kGreeting, kYear };

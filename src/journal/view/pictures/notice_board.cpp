@@ -22,6 +22,10 @@ bool IsRestOfNoticeEmpty(const NoticeLines& lines, int line) {
   return std::all_of(lines.begin() + line + 1, lines.end(), std::mem_fn(&QString::isEmpty));
 }
 
+bool IsSignature(const NoticeLines& lines, int line, bool is_header) {
+  return !is_header && IsRestOfNoticeEmpty(lines, line);
+}
+
 QFont AnnouncementFont() {
   const QString script_face = "Monotype Corsiva";
   if (!QFontDatabase::hasFamily(script_face)) return Font(40);
@@ -31,23 +35,22 @@ QFont AnnouncementFont() {
 }
 
 // The lines are the school's own, and the longest may not fit at the usual size.
-QFont ShrunkToFit(QFont font, const NoticeLines& lines, int width) {
-  const auto too_wide = [&](const QString& line) {
-    return QFontMetrics(font).boundingRect(line).right() >= width;
-  };
-  while (font.pixelSize() > 1 && std::ranges::any_of(lines, too_wide)) {
-    font.setPixelSize(font.pixelSize() - 1);
+QFont ShrunkToFit(QFont font, const NoticeLines& lines, bool is_header) {
+  constexpr double kRoom = (NoticeBoard::kSize.width() * (1 - kIndentShare) - 2) * kOversampling;
+  for (int line = 0; line < kNoticeLineCount; ++line) {
+    font.setItalic(IsSignature(lines, line, is_header));
+    while (font.pixelSize() > 1 && QFontMetrics(font).horizontalAdvance(lines[line]) > kRoom) {
+      font.setPixelSize(font.pixelSize() - 1);
+    }
   }
   return font;
 }
 
 void DrawNoticeText(QImage& image, const NoticeLines& lines, bool is_header) {
-  constexpr int kWidth = NoticeBoard::kSize.width() * kOversampling;
-  QFont font = ShrunkToFit(is_header ? Font(30) : AnnouncementFont(), lines,
-                           qRound(kWidth * (1 - kIndentShare)) - kOversampling);
+  QFont font = ShrunkToFit(is_header ? Font(30) : AnnouncementFont(), lines, is_header);
   QPainter painter(&image);
   for (int line = 0; line < kNoticeLineCount; ++line) {
-    const bool is_signature = !is_header && IsRestOfNoticeEmpty(lines, line);
+    const bool is_signature = IsSignature(lines, line, is_header);
     font.setItalic(is_signature);
     painter.setFont(font);
     painter.setPen(is_signature ? color::kBlack : color::kMaroon);

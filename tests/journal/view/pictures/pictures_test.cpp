@@ -46,8 +46,11 @@ TEST(NoticeBoard, SignsEachNoticeWithItsLastLineButNotTheHeader) {
 }
 
 TEST(NoticeBoard, ShrinksALineThatWouldRunOffTheBoard) {
-  const QImage picture = NoticePicture(3, {.attribution = QString(25, u'Ш')});
-  for (int y = 0; y < picture.height(); ++y) ASSERT_EQ(picture.pixelColor(219, y), color::kFace);
+  // The sixth ends in a line that is too long only in italics.
+  for (const QImage& picture :
+       {NoticePicture(3, {.attribution = QString(25, u'Ш')}), NoticePicture(6)}) {
+    for (int y = 0; y < picture.height(); ++y) ASSERT_EQ(picture.pixelColor(219, y), color::kFace);
+  }
 }
 
 TEST(NoticeBoard, StepsThroughTheAnnouncementsOnly) {
