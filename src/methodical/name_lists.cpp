@@ -79,10 +79,12 @@ NamesByRecord BuildNamesByRecord(const MethodicalForms& forms) {
 }
 
 std::array<ListsSource, 4> ListsSources(const MethodicalForms& forms) {
+  QStringList teachers = forms.teachers;
+  teachers.removeAll(QString());
   return {{{"Предмет", "Предмет: ", forms.subjects},
            {"Вид контролю", "Вид контролю: ", forms.kinds},
            {"Клас", "Клас:", forms.classes},
-           {"Учитель", "Учитель: ", forms.teachers}}};
+           {"Учитель", "Учитель: ", teachers}}};
 }
 
 CellTable BuildNamesByMark(const MethodicalForms& forms, Repetitions repetitions) {
