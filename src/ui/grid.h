@@ -133,6 +133,9 @@ class Grid : public QAbstractScrollArea {
   void paintEvent(QPaintEvent* event) override;
   void resizeEvent(QResizeEvent* event) override;
   void scrollContentsBy(int dx, int dy) override;
+  // The frame of the current cell shows whether the grid has the focus.
+  void focusInEvent(QFocusEvent*) override { Refresh(); }
+  void focusOutEvent(QFocusEvent*) override { Refresh(); }
   void keyPressEvent(QKeyEvent* event) override;
   void mousePressEvent(QMouseEvent* event) override;
   void mouseMoveEvent(QMouseEvent* event) override;

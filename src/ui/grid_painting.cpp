@@ -95,6 +95,10 @@ void Grid::PaintCell(QPainter& painter, Cell cell, const QRect& rect) const {
       text_rect.setRight(rect.right() - look.indent);
     } else if (!(look.alignment & Qt::AlignHCenter)) {
       text_rect.setLeft(rect.left() + look.indent);
+    } else if (const QRect pane = PaneOf(cell); SpanAt(cell) && rect.width() > pane.width()) {
+      // The middle of so wide a span may be out of sight.
+      text_rect.setLeft(std::max(rect.left(), pane.left()));
+      text_rect.setRight(std::min(rect.right(), pane.right()));
     }
     painter.setFont(look.font);
     painter.setPen(look.color);

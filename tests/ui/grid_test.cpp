@@ -72,6 +72,21 @@ TEST_F(GridTest, AControlFollowsItsCellAndNeverCoversTheFixedColumns) {
   EXPECT_EQ(box->geometry(), grid_.CellRect({3, 0}));
 }
 
+TEST_F(GridTest, TheTitleOfAWideSpanStaysInSight) {
+  const auto header = [&] { return grid_.viewport()->grab({0, 0, 380, 20}).toImage(); };
+  grid_.SetSpans({{2, 0, 48, 1}});
+  grid_.SetStyler([](Cell, CellLook& look) { look.alignment = Qt::AlignCenter; });
+  const QImage titled = header();
+  grid_.horizontalScrollBar()->setValue(1'000);
+  EXPECT_EQ(header(), titled);
+
+  grid_.SetStyler([](Cell cell, CellLook& look) {
+    look.alignment = Qt::AlignCenter;
+    if (cell.column == 2) look.text.clear();
+  });
+  EXPECT_NE(header(), titled);
+}
+
 TEST_F(GridTest, AColumnIsDraggedByItsHeader) {
   grid_.SetColumnsMovable(true);
   const QSignalSpy moves(&grid_, &Grid::ColumnMoved);
