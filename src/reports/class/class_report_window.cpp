@@ -30,7 +30,7 @@ QAction* NewGradesAction(QObject* parent) {
 ClassReportWindow::ClassReportWindow(const Journal& journal, const DataFolder& folder,
                                      WorkbookExporter exporter, PrinterSource printer,
                                      QWidget* parent)
-    : QWidget(parent, Qt::Dialog | Qt::WindowMaximizeButtonHint | Qt::WindowCloseButtonHint),
+    : QDialog(parent, Qt::Dialog | Qt::WindowMaximizeButtonHint | Qt::WindowCloseButtonHint),
       journal_(journal),
       folder_(folder),
       exporter_(std::move(exporter)),

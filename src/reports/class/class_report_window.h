@@ -1,7 +1,7 @@
 // The window "Табель успішності класу". It is not modal, and stays above its parent.
 #pragma once
 
-#include <QWidget>
+#include <QDialog>
 
 #include "export/excel/workbook_exporter.h"
 #include "reports/class/class_tables.h"
@@ -18,7 +18,7 @@ class ClassSelectors;
 class ClassSummaryGrid;
 class DataFolder;
 
-class ClassReportWindow : public QWidget {
+class ClassReportWindow : public QDialog {
   Q_OBJECT
 
  public:

@@ -42,7 +42,7 @@ std::vector<std::vector<MarkSource>> MarkSources(const PupilReport& report) {
 PupilReportWindow::PupilReportWindow(const Journal& journal, const DataFolder& folder,
                                      WorkbookExporter exporter, PrinterSource printer,
                                      QWidget* parent)
-    : QWidget(parent, Qt::Dialog | Qt::WindowMaximizeButtonHint | Qt::WindowCloseButtonHint),
+    : QDialog(parent, Qt::Dialog | Qt::WindowMaximizeButtonHint | Qt::WindowCloseButtonHint),
       journal_(journal),
       folder_(folder),
       exporter_(std::move(exporter)),

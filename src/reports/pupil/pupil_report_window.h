@@ -1,7 +1,7 @@
 // The window "Табель успішності учня". It is not modal, and stays above its parent.
 #pragma once
 
-#include <QWidget>
+#include <QDialog>
 
 #include "export/excel/workbook_exporter.h"
 #include "journal/data/journal.h"
@@ -18,7 +18,7 @@ class DataFolder;
 class PupilGrid;
 class PupilSelectors;
 
-class PupilReportWindow : public QWidget {
+class PupilReportWindow : public QDialog {
   Q_OBJECT
 
  public:
