@@ -65,6 +65,7 @@ void Application::ShowClassReport() {
 void Application::CreateClassReportWindow() {
   class_report_ = new ClassReportWindow(document_.journal(), data_, environment_.exporter,
                                         environment_.printer, &window_);
+  class_report_->PlaceBelow(window_.card());
   connect(&window_, &MainWindow::ClassReportOutdated, class_report_, &QWidget::hide);
   connect(&window_, &MainWindow::CardShown, class_report_, &ClassReportWindow::SetCardVisible);
   connect(class_report_, &ClassReportWindow::GradesChosen, &window_.card(), &RecordCard::PutMarks);

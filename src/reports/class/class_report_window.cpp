@@ -1,6 +1,7 @@
 #include "reports/class/class_report_window.h"
 
 #include <QMenuBar>
+#include <QScreen>
 #include <QStackedWidget>
 #include <QVBoxLayout>
 
@@ -12,11 +13,13 @@
 #include "reports/class/class_selectors.h"
 #include "reports/class/class_summary_grid.h"
 #include "ui/messages.h"
+#include "ui/placement.h"
 
 namespace keron {
 namespace {
 
 constexpr char kTitle[] = "Табель успішності класу";
+constexpr QSize kSize(760, 560);
 
 QAction* NewGradesAction(QObject* parent) {
   auto* action = new QAction("Середній бал", parent);
@@ -42,7 +45,7 @@ ClassReportWindow::ClassReportWindow(const Journal& journal, const DataFolder& f
       list_(new ClassListGrid(tables_, this)),
       summary_(new ClassSummaryGrid(tables_, this)) {
   setWindowTitle(kTitle);
-  resize(760, 560);
+  resize(kSize);
   views_->addWidget(marks_);
   views_->addWidget(list_);
   views_->addWidget(summary_);
@@ -95,6 +98,17 @@ void ClassReportWindow::ShowReport(const ClassReportQuery& query) {
   marks_->ScrollToStart();
   show();
   raise();
+  activateWindow();
+}
+
+void ClassReportWindow::PlaceBelow(const QWidget& card) {
+  constexpr int kLeastHeight = 400;
+  constexpr int kRoomForFrame = 32;
+
+  const int top = card.mapToGlobal(QPoint(0, card.height())).y();
+  const int room = card.screen()->availableGeometry().bottom() - top - kRoomForFrame;
+  PlaceOverParent(this, {kSize.width(), std::clamp(room, kLeastHeight, kSize.height())},
+                  {20, top - card.window()->y()});
 }
 
 void ClassReportWindow::SetCardVisible(bool visible) {

@@ -29,6 +29,8 @@ class ClassReportWindow : public QDialog {
   // Builds the report and shows its marks.
   void ShowReport(const ClassReportQuery& query);
 
+  // Leaves in sight, as far as the screen allows, the card that the grades are written into.
+  void PlaceBelow(const QWidget& card);
   // For a card that is opened or closed while the report is shown.
   void SetCardVisible(bool visible);
 

@@ -4,7 +4,6 @@
 #include <QGroupBox>
 #include <QLabel>
 #include <QMenuBar>
-#include <QScreen>
 
 #include "export/excel/pupil_sheet.h"
 #include "export/print/print_grid.h"
@@ -14,6 +13,7 @@
 #include "ui/controls.h"
 #include "ui/fonts.h"
 #include "ui/messages.h"
+#include "ui/placement.h"
 
 namespace keron {
 namespace {
@@ -129,12 +129,10 @@ void PupilReportWindow::OpenPupilReport(const QString& card_school) {
   grid_->ShowBlank();
   ClearWork(kTopicCaption);
 
-  if (const QWidget* owner = parentWidget()) {
-    const QPoint place = owner->window()->pos() + QPoint(-130, 30);
-    move(std::max(place.x(), owner->screen()->availableGeometry().left()), place.y());
-  }
+  if (!isMaximized()) PlaceOverParent(this, size(), {-130, 30});
   show();
   raise();
+  activateWindow();
 }
 
 void PupilReportWindow::EnableCommands(bool has_pupil) {
