@@ -106,15 +106,12 @@ void NoticeBoard::StepForward() {
   if (CanStepForward()) CrossFadePicture(announcement_ + 1);
 }
 
-void NoticeBoard::paintEvent(QPaintEvent*) {
-  if (picture_.devicePixelRatio() != devicePixelRatio()) picture_ = render_(devicePixelRatio());
-  QPainter(this).drawImage(0, 0, VisiblePicture());
-}
+void NoticeBoard::paintEvent(QPaintEvent*) { QPainter(this).drawImage(0, 0, VisiblePicture()); }
 
 void NoticeBoard::Show(Renderer render, const QString& text) {
   fade_.stop();
   render_ = std::move(render);
-  picture_ = render_(devicePixelRatio());
+  picture_ = {};
   setAccessibleDescription(text.simplified());
   update();
 }
@@ -127,7 +124,10 @@ void NoticeBoard::CrossFadePicture(int announcement) {
   fade_.start();
 }
 
-QImage NoticeBoard::VisiblePicture() const {
+QImage NoticeBoard::VisiblePicture() {
+  if (picture_.isNull() || picture_.devicePixelRatio() != devicePixelRatio()) {
+    picture_ = render_(devicePixelRatio());
+  }
   const bool fades = fade_.state() == QAbstractAnimation::Running;
   if (!fades || fading_picture_.size() != picture_.size()) return picture_;
   return Blend(fading_picture_, picture_, fade_.currentValue().toInt());

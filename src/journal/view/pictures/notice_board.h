@@ -43,11 +43,12 @@ class NoticeBoard : public QWidget {
 
   void Show(Renderer render, const QString& text);
   void CrossFadePicture(int announcement);
-  QImage VisiblePicture() const;
+  QImage VisiblePicture();
 
   NoticeTexts texts_;
   int announcement_ = kFirstAnnouncement;
-  Renderer render_;  // Of `picture_`, which is made anew on a screen of another scale.
+  // Makes `picture_` when it is first painted, and anew on a screen of another scale.
+  Renderer render_;
   QImage picture_;
   QImage fading_picture_;
   QVariantAnimation fade_;  // The percentage of `picture_` in the blend.

@@ -34,7 +34,7 @@ QPainterPath FramePath(QSize size) {
 
 void DrawTitlePicture(QImage& image, const QString& year) {
   const QSize size = TitlePicture::kSize * kOversampling;
-  QImage gradient(size, image.format());
+  QImage gradient(1, size.height(), image.format());  // The brush repeats it.
   FillGradient(gradient, kTopColor, kBottomColor);
 
   QPainter painter(&image);
