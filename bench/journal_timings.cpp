@@ -50,6 +50,15 @@ double TimeOpen(School& school) {
   return TimeOpenCommand(school, school.records());
 }
 
+double TimeFilteredOpen(School& school) {
+  school.Restart();
+  Click(school.window(), "включити фільтр");
+  school.Choose("Налаштування", "Фільтр");
+  Pick(school.window(), "Клас до", " 6");
+  const auto is_wanted = [](const Record& record) { return record.class_key.number <= 6; };
+  return TimeOpenCommand(school, std::ranges::count_if(school.journal(), is_wanted));
+}
+
 double TimeCommit(School& school) {
   school.Reopen();
   const Record& like = school.journal().front();

@@ -10,6 +10,8 @@ double TimePlainRead(School& school);
 
 // From the moment that the file dialog is accepted.
 double TimeOpen(School& school);
+// Of the classes up to the sixth: a little over half of the records.
+double TimeFilteredOpen(School& school);
 
 double TimeCommit(School& school);
 double TimeDelete(School& school);

@@ -2,6 +2,7 @@
 
 #include "fresh_process.h"
 #include "journal_timings.h"
+#include "network_timing.h"
 #include "report_timings.h"
 
 namespace keron {
@@ -14,6 +15,7 @@ std::vector<Measurement> Measurements() {
 
       {"Journal: plain read of its file, for comparison", TimePlainRead},
       {"Journal: open", TimeOpen, 150},
+      {"Journal: filtered open (classes 1-6), against a plain one", TimeFilteredOpen, TimeOpen},
       {"Journal: commit a record", TimeCommit, 16},
       {"Journal: delete a record", TimeDelete, 16},
       {"Journal: select a record", TimeSelect, 16},
@@ -42,6 +44,8 @@ std::vector<Measurement> Measurements() {
       {"Methodical forms: names by record", TimeNamesByRecord, 500},
       {"Methodical forms: names by mark", TimeSlowestNamesByMark, 500},
       {"Methodical forms: scroll, slowest frame", TimeFormsScrolling, 16},
+
+      {"Network: 1,000 records from 30 senders, none lost", TimeReception, 2000},
   };
 }
 

@@ -13,7 +13,8 @@ namespace {
 
 constexpr const char* kSchoolReport = "Табель успішності школи";
 constexpr const char* kTeacherReport = "Рейтинг пед.діяльності";
-constexpr int kClassIndicatorsTab = 3;
+
+enum SchoolTab { kProgressTab, kWorksTab, kMarksTab, kIndicatorsTab, kControlTypesTab };
 
 using Work = std::function<double(QWidget& window)>;
 
@@ -40,10 +41,10 @@ double TimeModalReport(School& school, const QString& button, int rows) {
   });
 }
 
-// The texts at the top of the table that the window shows.
-QStringList TopTexts(const QWidget& window) {
+// Enough to tell one table that the window shows from another: its size and its first rows.
+QStringList Fingerprint(const QWidget& window) {
   const Grid& grid = *Find<Grid>(window);
-  QStringList texts = {QString::number(grid.shape().rows), QString::number(grid.RowHeight(3))};
+  QStringList texts = {QString::number(grid.ContentSize().height())};
   for (int row = 0; row < std::min(grid.shape().rows, 20); ++row) {
     for (int column = 0; column < grid.shape().columns; ++column) texts << grid.Text(column, row);
   }
@@ -52,9 +53,9 @@ QStringList TopTexts(const QWidget& window) {
 
 // Of a command that has to change the table.
 double TimeChange(const QWidget& window, const std::function<void()>& command) {
-  const QStringList before = TopTexts(window);
+  const QStringList before = Fingerprint(window);
   const double time = Time(window, command);
-  EXPECT_TRUE(TopTexts(window) != before) << "The table has stayed as it was";
+  EXPECT_TRUE(Fingerprint(window) != before) << "The table has stayed as it was";
   return time;
 }
 
@@ -85,24 +86,25 @@ double TimeSchoolReport(School& school) {
 double TimeSlowestSchoolTab(School& school) {
   school.Reopen();
   return InReport(school, kSchoolReport, [](QWidget& report) {
-    return std::max(
-        {TimeTab(report, 1), TimeTab(report, 2), TimeTab(report, 3), TimeTab(report, 4)});
+    return std::max({TimeTab(report, kWorksTab), TimeTab(report, kMarksTab),
+                     TimeTab(report, kIndicatorsTab), TimeTab(report, kControlTypesTab)});
   });
 }
 
 double TimeSlowestSchoolSort(School& school) {
   school.Reopen();
   return InReport(school, kSchoolReport, [](QWidget& report) {
-    return std::max({TimeClick(report, "За середнім балом, покласно"),
-                     TimeClick(report, "За середнім балом, одним списком"), TimeTab(report, 4),
-                     TimeClick(report, "Тематичний")});
+    const double by_class = TimeClick(report, "За середнім балом, покласно");
+    const double one_list = TimeClick(report, "За середнім балом, одним списком");
+    TimeTab(report, kControlTypesTab);
+    return std::max({by_class, one_list, TimeClick(report, "Тематичний")});
   });
 }
 
 double TimeSchoolRating(School& school) {
   school.Reopen();
   return InReport(school, kSchoolReport, [](QWidget& report) {
-    TimeTab(report, kClassIndicatorsTab);
+    TimeTab(report, kIndicatorsTab);
     return TimeCommand(report, "Загальний рейтинг");
   });
 }

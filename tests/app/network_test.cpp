@@ -11,20 +11,13 @@ using namespace std::chrono_literals;
 
 constexpr const char* kTeacherWithPin = "Гайдай А.А.";
 
-quint16 FreePort() {
-  QTcpServer probe;
-  EXPECT_TRUE(probe.listen());
-  return probe.serverPort();
-}
-
 // The program on one computer of the school's network, with the sample journal open.
 class Computer : public RunningProgram {
  public:
   Computer(quint16 port, const NetworkSettings& network)
       : RunningProgram(kOneSchool, {.connect_tick = 100ms}) {
     SetNetwork(kSampleYear, network);
-    EXPECT_TRUE(
-        IsOk(ReplaceFile(Path("keron.ini"), "[network]\nport=" + QByteArray::number(port))));
+    SetPort(port);
     Restart();
     Open();
   }

@@ -1,10 +1,18 @@
 #include "app/running_program.h"
 
+#include <QTcpServer>
 #include <QTest>
 
+#include "base/files.h"
 #include "support/pdf_printer.h"
 
 namespace keron {
+
+quint16 FreePort() {
+  QTcpServer probe;
+  EXPECT_TRUE(probe.listen());
+  return probe.serverPort();
+}
 
 RunningProgram::RunningProgram(const QString& sample, Intervals intervals)
     : folder_(sample), intervals_(intervals) {
@@ -17,6 +25,10 @@ void RunningProgram::Restart() {
       Environment{folder_.path(), SampleToday, PdfPrinter(PrintoutPath()), exporter_, intervals_});
   application_->Start();
   EXPECT_TRUE(QTest::qWaitForWindowExposed(&window()));
+}
+
+void RunningProgram::SetPort(quint16 port) const {
+  EXPECT_TRUE(IsOk(ReplaceFile(Path("keron.ini"), "[network]\nport=" + QByteArray::number(port))));
 }
 
 void RunningProgram::Choose(const QString& menu, const QString& item) const {

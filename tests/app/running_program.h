@@ -10,6 +10,9 @@
 
 namespace keron {
 
+// A TCP port that nothing listens on.
+quint16 FreePort();
+
 class RunningProgram {
  public:
   // Starts on a copy of that sample or, without a name, on an empty folder.
@@ -17,6 +20,8 @@ class RunningProgram {
 
   // Drops the program without a question and starts it anew on the same folder.
   void Restart();
+  // For the exchange of records, from the next start on.
+  void SetPort(quint16 port) const;
 
   MainWindow& window() const { return application_->window(); }
   RecordCard& card() const { return window().card(); }
