@@ -1,5 +1,7 @@
 #include "ui/controls.h"
 
+#include <QAbstractButton>
+#include <QButtonGroup>
 #include <QLabel>
 #include <QLineEdit>
 #include <QValidator>
@@ -50,6 +52,12 @@ QLabel* NewLabel(const QString& text, QWidget* parent, QRect place) {
   label->setText(text);
   if (place.isValid()) label->setGeometry(place);
   return label;
+}
+
+void UncheckAll(QButtonGroup* group) {
+  group->setExclusive(false);
+  for (QAbstractButton* button : group->buttons()) button->setChecked(false);
+  group->setExclusive(true);
 }
 
 void KeepTextStorable(QLineEdit* edit, int max_length) {

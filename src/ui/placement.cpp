@@ -5,10 +5,17 @@
 #include <algorithm>
 
 namespace keron {
+namespace {
+
+const QWidget* OwnerOf(const QWidget* window) {
+  return (window->parentWidget() ? window->parentWidget() : window)->window();
+}
+
+}  // namespace
 
 void PlaceOverParent(QWidget* window, QSize size, QPoint offset) {
   // A window has no frame until it is shown; it will get one like its parent's.
-  const QWidget* owner = (window->parentWidget() ? window->parentWidget() : window)->window();
+  const QWidget* owner = OwnerOf(window);
   const QSize frame = owner->frameSize() - owner->size();
   const QRect room = owner->screen()->availableGeometry();
   window->resize(size.boundedTo(room.size() - frame));
@@ -17,6 +24,12 @@ void PlaceOverParent(QWidget* window, QSize size, QPoint offset) {
   const QSize spare = (room.size() - frame - window->size()).expandedTo({0, 0});
   window->move(std::clamp(wanted.x(), room.left(), room.left() + spare.width()),
                std::clamp(wanted.y(), room.top(), room.top() + spare.height()));
+}
+
+void PlaceOnScreen(QWidget* window, QSize size, QPoint offset) {
+  const QWidget* owner = OwnerOf(window);
+  const QPoint corner = owner->screen()->availableGeometry().topLeft();
+  PlaceOverParent(window, size, corner + offset - owner->pos());
 }
 
 }  // namespace keron

@@ -12,4 +12,7 @@ namespace keron {
 // shifted, and shrunk, as far as it must be to stay wholly on the screen.
 void PlaceOverParent(QWidget* window, QSize size, QPoint offset = {});
 
+// The same, with `offset` taken from the corner of the screen.
+void PlaceOnScreen(QWidget* window, QSize size, QPoint offset);
+
 }  // namespace keron

@@ -25,7 +25,7 @@ Indicators& Indicators::operator+=(const Indicators& other) {
 }
 
 Fixed<2> Indicators::Participation() const {
-  const Fixed<2> ratio = Fixed<2>::QuotientOrZero(Participants(), listed);
+  const Fixed<2> ratio = RoundedParticipation().value_or(Fixed<2>());
   return Participants() < listed ? std::min(ratio, Fixed<2>::FromScaled(99)) : ratio;
 }
 
@@ -37,6 +37,15 @@ LevelShares Indicators::Shares() const {
 
 Quality Indicators::QualityIndicator(FormulaKind formula) const {
   return CalcQualityIndicator(Shares(), formula);
+}
+
+std::optional<Fixed<2>> SpreadOfAverages(std::span<const Indicators> groups) {
+  std::vector<Fixed<2>> averages;
+  for (const Indicators& group : groups) {
+    if (const std::optional<Fixed<2>> average = group.Average()) averages.push_back(*average);
+  }
+  if (averages.empty()) return std::nullopt;
+  return std::ranges::max(averages) - std::ranges::min(averages);
 }
 
 Indicators CalcRowIndicators(const Record& record) {

@@ -2,6 +2,7 @@
 #pragma once
 
 #include <array>
+#include <span>
 
 #include "base/levels.h"
 #include "journal/data/journal.h"
@@ -43,10 +44,17 @@ struct Indicators {
 
   // КоУ as the journal shows it: only a full class reaches 1,00.
   Fixed<2> Participation() const;
+  // КоУ as the reports show it, where 999 of 1000 is 1,00; nothing when nobody is listed.
+  std::optional<Fixed<2>> RoundedParticipation() const {
+    return Fixed<2>::Quotient(Participants(), listed);
+  }
 
   LevelShares Shares() const;
   Quality QualityIndicator(FormulaKind formula) const;
 };
+
+// Δ: the best average less the worst, as they are shown; nothing when there are no marks.
+std::optional<Fixed<2>> SpreadOfAverages(std::span<const Indicators> groups);
 
 Indicators CalcRowIndicators(const Record& record);
 Indicators CalcJournalAverages(const Journal& journal);

@@ -4,9 +4,11 @@
 #include <QMenuBar>
 #include <QMouseEvent>
 #include <QScreen>
+#include <algorithm>
 
 #include "ui/chart/chart_view.h"
 #include "ui/glyphs.h"
+#include "ui/placement.h"
 
 namespace keron {
 namespace {
@@ -81,9 +83,8 @@ ChartWindow::ChartWindow(QWidget* parent, ChartOutput output, Chart chart,
   zoom_timer_.setInterval(zoom_step);
   connect(&zoom_timer_, &QTimer::timeout, this, &ChartWindow::Grow);
 
-  const QRect desk = screen()->availableGeometry();
-  setGeometry(desk.left(), desk.top() + 2 * desk.height() / 5 - 15, desk.width(),
-              3 * desk.height() / 5 - 10);
+  const QSize desk = screen()->availableSize();
+  PlaceOnScreen(this, {desk.width(), 3 * desk.height() / 5 - 10}, {0, 2 * desk.height() / 5 - 15});
 }
 
 void ChartWindow::done(int result) {
@@ -148,12 +149,13 @@ void ChartWindow::StartGrowing() {
 }
 
 void ChartWindow::Grow() {
-  const auto is_whole = [](const Chart& chart) { return chart.PageSize() == chart.PointCount(); };
+  // The chart by levels takes over the size of the page, and may have more points.
+  const int most = std::max(view_->chart().PointCount(), by_levels_ ? by_levels_->PointCount() : 0);
   view_->Change([&](Chart& chart) {
-    if (!is_whole(chart)) ++chart.points_per_page;
+    if (chart.points_per_page < most) ++chart.points_per_page;
     StepFonts(chart, true);
   });
-  if (is_whole(view_->chart())) zoom_timer_.stop();
+  if (view_->chart().points_per_page >= most) zoom_timer_.stop();
 }
 
 // The first press only halts a chart that is growing.

@@ -35,8 +35,7 @@ Tallies TallyPupils(const Records& records) {
 PupilFigures CalcFigures(const Tallies& tallies, const QString& pupil,
                          const QStringList& class_list) {
   const Indicators own = tallies.value(pupil);
-  PupilFigures figures{.average = own.Average(),
-                       .participation = Fixed<2>::Quotient(own.Participants(), own.listed)};
+  PupilFigures figures{.average = own.Average(), .participation = own.RoundedParticipation()};
   Indicators whole_class;
   int ahead = 0;
   for (const QString& name : class_list) {

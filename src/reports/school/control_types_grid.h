@@ -13,7 +13,7 @@ class ControlTypesGrid : public SchoolGrid {
   Q_OBJECT
 
  public:
-  // Its radio buttons join `radios`. The report must outlive the grid.
+  // Its radio buttons make up `radios`. The report must outlive the grid.
   ControlTypesGrid(const SchoolReport& report, QButtonGroup* radios, QWidget* parent);
 
   Sheet ToSheet(const QString& school_name) const override;

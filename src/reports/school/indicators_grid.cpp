@@ -47,12 +47,7 @@ void IndicatorsGrid::RateClasses() {
   SetTable(indicators_->ToTable());
   SetRowHeight(Row::kRating, RowHeight(Row::kPupils));
 
-  if (const std::optional<Row> chosen = ChosenRow()) {
-    // An exclusive group does not let its checked button go.
-    group_->setExclusive(false);
-    radios_[*chosen]->setChecked(false);
-    group_->setExclusive(true);
-  }
+  UncheckAll(group_);
   AddRadio(Row::kRating, "Рейтинг");
 
   QLabel* label = NewLabel("Рейтинг", this);
@@ -110,11 +105,10 @@ void IndicatorsGrid::CreateButtons() {
 void IndicatorsGrid::AddRadio(Row row, const QString& name) {
   auto* radio = new QRadioButton(this);
   radio->setAccessibleName(name);
-  group_->addButton(radio);
+  group_->addButton(radio, row);
   PlaceControl(radio, {0, row}, {8, 0, 0, 0});
   connect(radio, &QRadioButton::toggled, this, &Grid::Refresh);
   connect(radio, &QRadioButton::clicked, this, [this, row] { FocusRow(row); });
-  radios_[row] = radio;
 }
 
 void IndicatorsGrid::Style(Cell cell, CellLook& look) const {
@@ -145,10 +139,8 @@ void IndicatorsGrid::Style(Cell cell, CellLook& look) const {
 }
 
 std::optional<IndicatorsGrid::Row> IndicatorsGrid::ChosenRow() const {
-  const auto chosen = std::ranges::find_if(
-      radios_, [](const QRadioButton* radio) { return radio && radio->isChecked(); });
-  if (chosen == radios_.end()) return std::nullopt;
-  return static_cast<Row>(chosen - radios_.begin());
+  if (!group_->checkedButton()) return std::nullopt;
+  return static_cast<Row>(group_->checkedId());
 }
 
 void IndicatorsGrid::FocusRow(Row row) { FocusGridCell({kFirstClassColumn, row}); }

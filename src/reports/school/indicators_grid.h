@@ -1,14 +1,11 @@
 // The grid of the tab "Показники", with the controls that order, chart and resize it.
 #pragma once
 
-#include <array>
-
 #include "reports/school/class_indicators.h"
 #include "reports/school/school_grid.h"
 #include "ui/chart/chart_output.h"
 
 class QButtonGroup;
-class QRadioButton;
 
 namespace keron {
 
@@ -17,7 +14,7 @@ class IndicatorsGrid : public SchoolGrid {
   Q_OBJECT
 
  public:
-  // Its radio buttons join `radios`.
+  // Its radio buttons make up `radios`.
   IndicatorsGrid(const SchoolReport& report, ChartOutput output, QButtonGroup* radios,
                  QWidget* parent);
 
@@ -45,9 +42,8 @@ class IndicatorsGrid : public SchoolGrid {
 
   FormulaKind formula_;
   ChartOutput output_;
-  QButtonGroup* group_;
+  QButtonGroup* group_;  // The id of each button is its row.
   std::optional<ClassIndicators> indicators_;
-  std::array<QRadioButton*, Row::kRowCount> radios_{};  // By row; null where there is none.
 };
 
 }  // namespace keron

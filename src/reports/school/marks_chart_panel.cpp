@@ -2,6 +2,7 @@
 
 #include <QLabel>
 #include <QMouseEvent>
+#include <QShortcut>
 #include <algorithm>
 
 #include "ui/chart/chart_view.h"
@@ -57,6 +58,8 @@ MarksChartPanel::MarksChartPanel(ChartOutput output, QWidget* parent)
   view_->setCursor(Qt::PointingHandCursor);
   CreateCaption();
   CreateArrows();
+  // While the panel is open, Escape closes it rather than the whole report.
+  new QShortcut(Qt::Key_Escape, this, this, &QWidget::hide);
   hide();
 }
 

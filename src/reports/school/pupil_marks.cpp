@@ -22,7 +22,7 @@ PupilMarks BuildPupilMarks(const SchoolReport& report, const ClassProgress& grou
 
   QStringList title;
   if (average) title << report.subjects[subject];
-  title << "коефіцієнт участі: " + ToText(RoundedParticipation(counted))
+  title << "коефіцієнт участі: " + ToText(counted.RoundedParticipation())
         << "середній бал: " + ToText(average)
         << "рейтинг: " + QString::number(RankInClass(group, subject, average));
   return {pupil.name, group.name, title, pupil.works[subject]};

@@ -168,10 +168,6 @@ SchoolProgress BuildSchoolBlock(const SchoolRecords& records, const ListsTable& 
 
 }  // namespace
 
-std::optional<Fixed<2>> RoundedParticipation(const Indicators& counted) {
-  return Fixed<2>::Quotient(counted.Participants(), counted.listed);
-}
-
 std::optional<Fixed<2>> CutParticipation(const Indicators& counted) {
   const std::optional<Fixed<3>> ratio = Fixed<3>::Quotient(counted.Participants(), counted.listed);
   if (!ratio) return std::nullopt;

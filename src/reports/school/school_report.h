@@ -57,9 +57,7 @@ struct SchoolReport {
   bool IsOfOneSchool() const { return schools.size() == 1; }
 };
 
-// КоУ, works written over works listed; nothing when none are listed. The cut one is rounded to
-// three decimals, of which it keeps two: 2 of 3 is 0,66.
-std::optional<Fixed<2>> RoundedParticipation(const Indicators& counted);
+// КоУ rounded to three decimals, of which it keeps two: 2 of 3 is 0,66.
 std::optional<Fixed<2>> CutParticipation(const Indicators& counted);
 
 // Covers the journal's schools that have lists, and their classes that have a whole-class list.

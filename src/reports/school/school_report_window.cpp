@@ -12,6 +12,8 @@
 #include "reports/school/school_marks_grid.h"
 #include "reports/school/subject_grid.h"
 #include "ui/bottom_tabs.h"
+#include "ui/controls.h"
+#include "ui/placement.h"
 
 namespace keron {
 namespace {
@@ -49,8 +51,7 @@ SchoolReportWindow::SchoolReportWindow(QWidget* parent, SchoolReport report,
   layout->addWidget(view_choice_);
   layout->addWidget(grids_);
   layout->addWidget(tabs_);
-  resize(780, 570);
-  move(1, 1);
+  PlaceOnScreen(this, {780, 570}, {1, 1});
 
   connect(tabs_, &QTabBar::currentChanged, this, &SchoolReportWindow::ChangeTab);
   connect(views_, &QButtonGroup::idClicked, this, &SchoolReportWindow::ShowChosenGrid);
@@ -92,13 +93,18 @@ void SchoolReportWindow::CreateGrids(const ChartOutput& output) {
       report_.IsOfOneSchool() ? SchoolLayout::kOneList : SchoolLayout::kOneListOfSchools);
   add(tabs_->tabText(kWorksTab), BuildWorksTable, SchoolLayout::kWorks);
 
-  // The radio buttons of the last two tabs are one group: only one of them all is checked.
-  auto* radios = new QButtonGroup(this);
+  // Only one radio button of the last two tabs is checked. They are two groups all the same, or the
+  // arrow keys would stray into the tab that is not shown.
+  auto* rows = new QButtonGroup(this);
+  auto* kinds = new QButtonGroup(this);
+  connect(rows, &QButtonGroup::idClicked, kinds, [kinds] { UncheckAll(kinds); });
+  connect(kinds, &QButtonGroup::idClicked, rows, [rows] { UncheckAll(rows); });
+
   marks_ = new SchoolMarksGrid(report_, grids_);
-  indicators_ = new IndicatorsGrid(report_, output, radios, grids_);
+  indicators_ = new IndicatorsGrid(report_, output, rows, grids_);
   grids_->addWidget(marks_);
   grids_->addWidget(indicators_);
-  grids_->addWidget(new ControlTypesGrid(report_, radios, grids_));
+  grids_->addWidget(new ControlTypesGrid(report_, kinds, grids_));
 }
 
 void SchoolReportWindow::ConnectMarksChart() {

@@ -1,7 +1,5 @@
 #include "reports/school/school_tables.h"
 
-#include <algorithm>
-
 namespace keron {
 namespace {
 
@@ -44,17 +42,7 @@ QString MarksText(const std::vector<Work>& works) {
   return text;
 }
 
-// Spreads and leads work from the averages as they are shown.
-std::optional<Fixed<2>> Spread(const std::vector<Indicators>& kinds) {
-  std::vector<Fixed<2>> averages;
-  for (const Indicators& kind : kinds) {
-    if (const std::optional<Fixed<2>> average = kind.Average()) averages.push_back(*average);
-  }
-  if (averages.empty()) return std::nullopt;
-  return std::ranges::max(averages) - std::ranges::min(averages);
-}
-
-// The average of one kind less the mean of the others; what is missing counts as 0.
+// The average of one kind less the mean of the others, all as shown; what is missing counts as 0.
 Fixed<2> Lead(const std::vector<Indicators>& kinds, int chosen) {
   Fixed<2> others;
   int count = 0;
@@ -105,12 +93,12 @@ TintedTable BuildWorksTable(const SchoolReport& report) {
 CellTable BuildMarksTable(const SchoolReport& report, MarksTableOptions options) {
   const auto total_of = [&](const ReportRow& row) {
     const Indicators& total = row.progress->total;
-    return ToText(options.rounded_total ? RoundedParticipation(total) : CutParticipation(total));
+    return ToText(options.rounded_total ? total.RoundedParticipation() : CutParticipation(total));
   };
   const auto text_of = [&](const ReportRow& row, int subject) {
     if (row.pupil) return MarksText(row.pupil->works[subject]);
     if (row.group && options.teachers) return row.group->teachers[subject].join('/');
-    return ToText(RoundedParticipation(row.progress->by_subject[subject]));
+    return ToText(row.progress->by_subject[subject].RoundedParticipation());
   };
   return SubjectTable(report, ClassBlockRows(report), "КоУ", total_of, text_of);
 }
@@ -127,7 +115,7 @@ CellTable BuildControlTypeTable(const SchoolReport& report, std::optional<int> k
     const std::vector<Indicators>& kinds = row.progress->by_kind;
     const bool shows_lead = kind && row.kind != ReportRow::kTotals;
     table.Set(kTotalColumn, index,
-              shows_lead ? Lead(kinds, *kind).ToText() : ToText(Spread(kinds)));
+              shows_lead ? Lead(kinds, *kind).ToText() : ToText(SpreadOfAverages(kinds)));
     for (int pair = 0; pair < std::ssize(kinds); ++pair) {
       if (kinds[pair].Participants() == 0) continue;
       table.Set(kFirstDetailColumn + 2 * pair, index, ToText(kinds[pair].Average()));

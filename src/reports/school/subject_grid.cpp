@@ -53,8 +53,9 @@ void SubjectGrid::MoveColumn(int from, int to) {
   for (int row = 0; row < table_.cells.rows(); ++row) {
     QStringList texts = table_.cells.Row(row);
     texts.move(from, to);
-    for (int column = 0; column < texts.size(); ++column)
+    for (int column = 0; column < texts.size(); ++column) {
       table_.cells.Set(column, row, texts[column]);
+    }
   }
   FitColumns();
 }

@@ -79,25 +79,13 @@ TeacherFigures::Figure FigureOf(std::optional<Fixed<2>> value) {
   return value ? TeacherFigures::Figure(value->scaled()) : std::nullopt;
 }
 
-// Δ: between the best and the worst of the averages that the table of kinds shows.
-std::optional<Fixed<2>> Spread(const Tallies& by_kind, const QStringList& kinds) {
-  std::vector<Fixed<2>> averages;
-  for (const QString& kind : kinds) {
-    if (const auto average = by_kind.value(kind).marks.Average()) averages.push_back(*average);
-  }
-  if (averages.empty()) return std::nullopt;
-  const auto [worst, best] = std::ranges::minmax(averages);
-  return best - worst;
-}
-
 TeacherRow ComputeTeacherIndicators(const TeacherTally& teacher, const QStringList& kinds,
                                     FormulaKind formula) {
   const Indicators& marks = teacher.total.marks;
   TeacherRow row{.name = teacher.name, .school = teacher.school, .subjects = teacher.subjects};
   row.figures[kMonitorings] = teacher.total.monitorings;
   row.figures[kWorks] = marks.Participants();
-  // Not Indicators::Participation: here 999 of 1000 is 1,00.
-  row.figures[kParticipation] = FigureOf(Fixed<2>::Quotient(marks.Participants(), marks.listed));
+  row.figures[kParticipation] = FigureOf(marks.RoundedParticipation());
   if (marks.Participants() == 0) return row;
 
   const Quality quality = marks.QualityIndicator(formula);
@@ -107,7 +95,9 @@ TeacherRow ComputeTeacherIndicators(const TeacherTally& teacher, const QStringLi
   for (const Level level : kLevels) {
     row.figures[ShareColumn(level)] = marks.levels.Share(level).scaled();
   }
-  row.figures[kSpread] = FigureOf(Spread(teacher.by_kind, kinds));
+  std::vector<Indicators> by_kind;
+  for (const QString& kind : kinds) by_kind.push_back(teacher.by_kind.value(kind).marks);
+  row.figures[kSpread] = FigureOf(SpreadOfAverages(by_kind));
   return row;
 }
 

@@ -8,6 +8,7 @@
 #include "methodical/charts/chart_window.h"
 #include "reports/teacher/teacher_standings_grid.h"
 #include "ui/bottom_tabs.h"
+#include "ui/placement.h"
 
 namespace keron {
 
@@ -39,8 +40,7 @@ TeacherReportWindow::TeacherReportWindow(QWidget* parent, TeacherReport report,
 
   setWindowTitle(shown.title);
   setModal(true);
-  resize(600, 480);
-  if (parent) move(parent->window()->pos());
+  PlaceOverParent(this, {600, 480});
   indicators_->setFocus();
 }
 

@@ -161,8 +161,9 @@ void PaintMarks(QPainter& painter, const Chart& chart, const std::vector<Slice>&
   std::vector<PieMark> marks;
   for (const Slice& slice : slices) marks.push_back(PlaceMark(chart, slice, thickness, area));
   SpreadMarks(marks, area);
-  for (const PieMark& mark : marks)
+  for (const PieMark& mark : marks) {
     DrawMarkArrow(painter, mark.tip, mark.box.center(), chart.marks);
+  }
   for (const PieMark& mark : marks) {
     DrawMark(painter, mark.box, mark.text, chart.marks.font, chart.marks);
   }
@@ -193,8 +194,9 @@ QRectF PaintPie(QPainter& painter, QRectF area, const Chart& chart, PointsInSigh
 
   if (chart.three_d) PaintWalls(painter, slices, thickness);
   for (const Slice& slice : slices) PaintTop(painter, slice);
-  if (chart.marks.content != MarkContent::kNone)
+  if (chart.marks.content != MarkContent::kNone) {
     PaintMarks(painter, chart, slices, thickness, area);
+  }
   return ellipse;
 }
 

@@ -50,6 +50,16 @@ TEST(ChartWindow, TheOtherArrowHaltsGrowthWithoutTakingAPoint) {
   EXPECT_EQ(view->range().count, reached);
 }
 
+// The chart of the ratings has no bar for the school, so the levels have one bar more.
+TEST(ChartWindow, AFullyGrownChartTurnsIntoTheLevelsOfEveryClass) {
+  ChartWindow window(nullptr, {}, Bars(12, 10), Bars(13, 10), 0ms);
+  window.show();
+  Click(window, "Більше стовпців");
+  for (int tick = 0; tick < 100; ++tick) QCoreApplication::processEvents();
+  ChooseMenuItem(window, "Команди", "Діаграма по рівнях");
+  EXPECT_EQ(Find<ChartView>(window)->range(), PointRange(0, 13));
+}
+
 TEST(ChartWindow, TheClassChartTurnsIntoLevelsAndPrintsAndSaves) {
   const QTemporaryDir folder;
   ModalAnswers answers;

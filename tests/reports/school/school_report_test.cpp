@@ -90,7 +90,7 @@ TEST(SchoolReport, CutsTheOverallParticipationOnlyAfterRoundingToThreeDecimals) 
     for (int work = 0; work < listed; ++work) indicators.Add(work < written ? 7 : kAbsent);
     return indicators;
   };
-  EXPECT_EQ(ToText(RoundedParticipation(counted(2, 3))), "0,67");
+  EXPECT_EQ(ToText(counted(2, 3).RoundedParticipation()), "0,67");
   EXPECT_EQ(ToText(CutParticipation(counted(2, 3))), "0,66");
   EXPECT_EQ(ToText(CutParticipation(counted(2999, 3000))), "1,00");
 }

@@ -183,6 +183,18 @@ TEST_F(SchoolReportWindowTest, HasOneGroupOfRadioButtonsOverIndicatorsAndKindsOf
   EXPECT_FALSE(Find<QRadioButton>(*indicators, "СБ")->isChecked());
   Click(*grid, "Різниця між видами контролю");
   EXPECT_EQ(grid->Text(2, 3), "4,50");
+
+  // The arrow keys stay on the tab that is shown.
+  auto* spread = Find<QRadioButton>(*grid, "Різниця між видами контролю");
+  ASSERT_TRUE(QTest::qWaitForWindowActive(window_.get()));
+  spread->setFocus();
+  QTest::keyClick(spread, Qt::Key_Down);
+  for (const QRadioButton* radio : indicators->findChildren<QRadioButton*>()) {
+    EXPECT_FALSE(radio->isChecked()) << radio->accessibleName();
+  }
+
+  Click(*Show("Показники"), "СБ");
+  EXPECT_FALSE(spread->isChecked());
 }
 
 TEST_F(SchoolReportWindowTest, SwapsTheParticipationOfTheClassesForTheirTeachers) {
@@ -242,13 +254,16 @@ TEST_F(SchoolReportWindowTest, ChartsAPupilsMarksUntilTheUserTurnsElsewhere) {
          ClickCell(grid, {1, 4});
        }},
       {false, [&] { QTest::keyClick(grid, Qt::Key_Down); }},
+      {false, [&] { QTest::keyClick(grid, Qt::Key_Escape); }},
       {false, [&] { Click(*window_, "Закрити"); }},
   };
+  ASSERT_TRUE(QTest::qWaitForWindowActive(window_.get()));
   for (const auto& [stays, action] : stays_after) {
     ClickCell(Show("Оцінки"), marks);
     ASSERT_TRUE(view->isVisible());
     action();
     EXPECT_EQ(view->isVisible(), stays);
+    ASSERT_TRUE(window_->isVisible());
   }
 }
 
