@@ -13,7 +13,7 @@ namespace keron {
 
 MethodicalFormsWindow::MethodicalFormsWindow(QWidget* parent, MethodicalForms forms,
                                              WorkbookExporter exporter, ChartOutput output)
-    : QWidget(parent, Qt::Dialog | Qt::WindowMaximizeButtonHint | Qt::WindowCloseButtonHint),
+    : QDialog(parent, Qt::Dialog | Qt::WindowMaximizeButtonHint | Qt::WindowCloseButtonHint),
       forms_(std::move(forms)),
       exporter_(std::move(exporter)),
       scores_(new ScoreGrid(forms_, std::move(output), this)),
@@ -93,7 +93,7 @@ void MethodicalFormsWindow::Export() {
 bool MethodicalFormsWindow::event(QEvent* event) {
   const QEvent::Type type = event->type();
   if (type == QEvent::Move || type == QEvent::Resize || type == QEvent::Hide) scores_->DropChoice();
-  return QWidget::event(event);
+  return QDialog::event(event);
 }
 
 }  // namespace keron

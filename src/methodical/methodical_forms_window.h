@@ -1,7 +1,7 @@
 // The window "Методичні форми".
 #pragma once
 
-#include <QWidget>
+#include <QDialog>
 
 #include "export/excel/workbook_exporter.h"
 #include "methodical/form_view.h"
@@ -16,7 +16,7 @@ class ScoreGrid;
 
 // Make a new one for each build. It opens at the corner of its parent's window, on the counts, and
 // stays above that window only: not above dialogs, nor above the workbook that it exports.
-class MethodicalFormsWindow : public QWidget {
+class MethodicalFormsWindow : public QDialog {
   Q_OBJECT
 
  public:

@@ -1,6 +1,8 @@
 // ScoreGrid: its views and its controls. Painting has a file of its own.
 #include "methodical/score_grid.h"
 
+#include <QKeyEvent>
+
 #include "export/excel/methodical_sheets.h"
 #include "methodical/methodical_popup.h"
 #include "methodical/score_chart.h"
@@ -52,7 +54,6 @@ void ScoreGrid::ConnectControls() {
     Choose(cell);
     if (IsFull()) OpenPopup(cell, pointer);
   });
-  connect(this, &Grid::KeyPressed, popup_, &QWidget::hide);
   connect(popup_, &MethodicalPopup::Closed, this, &ScoreGrid::DropChoice);
 }
 
@@ -105,6 +106,13 @@ void ScoreGrid::SetSizes() {
 void ScoreGrid::resizeEvent(QResizeEvent* event) {
   FormGrid::resizeEvent(event);
   PlaceChart();
+}
+
+// Any key takes the pop-up away; Escape then does not go on to close the window.
+void ScoreGrid::keyPressEvent(QKeyEvent* event) {
+  const bool is_spent = popup_->isVisible() && event->key() == Qt::Key_Escape;
+  popup_->hide();
+  if (!is_spent) FormGrid::keyPressEvent(event);
 }
 
 // In a narrow window the chart shrinks, so that its buttons stay in sight.

@@ -31,6 +31,7 @@ class ScoreGrid : public FormGrid {
 
  protected:
   void resizeEvent(QResizeEvent* event) override;
+  void keyPressEvent(QKeyEvent* event) override;
 
  private:
   bool IsFull() const { return view_ == FormView::kFullInformation; }

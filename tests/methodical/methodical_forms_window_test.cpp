@@ -3,6 +3,7 @@
 #include <QFileInfo>
 #include <QListWidget>
 #include <QRadioButton>
+#include <QTest>
 
 #include "methodical/methodical_popup.h"
 #include "methodical/score_chart.h"
@@ -187,6 +188,17 @@ TEST_F(MethodicalWindowTest, ThePopupOpensBesideCellsOfTheFullInformation) {
     ASSERT_NE(title_at(1), "none");
     dismiss();
     EXPECT_FALSE(popup->isVisible());
+  }
+}
+
+TEST_F(MethodicalWindowTest, EscapeClosesThePopupAndThenTheWindow) {
+  Open({.journal = {RecordWithMarks({5})}});
+  Press("Повна інформація");
+  ClickCell(grid(), {1, 3});
+  for (const bool stays : {true, false}) {
+    QTest::keyClick(grid(), Qt::Key_Escape);
+    EXPECT_FALSE(Find<MethodicalPopup>(*window_)->isVisible());
+    EXPECT_EQ(window_->isVisible(), stays);
   }
 }
 
