@@ -122,6 +122,7 @@ void PupilReportWindow::LayOut() {
   layout->addWidget(selectors_);
   layout->addLayout(icon_row);
   layout->addWidget(grid_, 1);
+  setTabOrder(commands_.back().icon, grid_);
 }
 
 void PupilReportWindow::OpenPupilReport(const QString& card_school) {

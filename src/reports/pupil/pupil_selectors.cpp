@@ -52,6 +52,7 @@ void PupilSelectors::Reset(const QString& card_school, bool has_records) {
   pupil_->setEnabled(false);
   pupil_caption_->setEnabled(false);
   OnSchoolPicked();
+  (school_->isEnabled() ? school_ : number_)->setFocus();
 }
 
 PupilReportQuery PupilSelectors::Choice() const {
