@@ -2,7 +2,6 @@
 
 #include <QCheckBox>
 
-#include "ui/controls.h"
 #include "ui/fonts.h"
 #include "ui/grid_editor.h"
 #include "ui/pick_combo.h"
@@ -46,7 +45,6 @@ ListGrid::ListGrid(ListDraft& draft, QWidget* parent)
   editor_->setAccessibleName("Клітинка списку");
   category_switch_->setFont(Font(9, kRegular, Face::kNarrow));
   category_switch_->setStyleSheet("spacing: 2px");
-  SetBackground(category_switch_, color::kFace);
   PlaceControl(category_switch_, {ListDraft::kCategoryColumn, 0});
 
   connect(category_switch_, &QCheckBox::clicked, this, &ListGrid::CategoryModeToggled);
@@ -99,6 +97,7 @@ void ListGrid::Style(Cell cell, CellLook& look) const {
     if (draft_.kind() != Kind::kTeachers || cell.column < ListDraft::kYearsColumn) return;
     look.font = category_switch_->font();
     look.alignment = Qt::AlignCenter;
+    if (cell.column == ListDraft::kCategoryColumn) look.text.clear();  // The switch lies over it.
     if (cell.column == ListDraft::kPinColumn) look.text = "Пароль";
   } else if (draft_.Number(cell.row) == 0) {
     look.background = QColor(160, 160, 160);
