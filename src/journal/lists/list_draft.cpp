@@ -176,7 +176,9 @@ void ListDraft::Paste(const QString& clipboard) {
 
 void ListDraft::NormalizeListNames() {
   const auto normalize = kind_ == Kind::kTeachers ? NormalizeTeacherName : NormalizePupilName;
-  for (Row& row : rows_) row.name = normalize(row.name);
+  for (int row = 1; row <= length(); ++row) {
+    SetText(kNameColumn, row, normalize(Text(kNameColumn, row)));
+  }
 }
 
 void ListDraft::DrawPins(const QString& reserved_pin) {
