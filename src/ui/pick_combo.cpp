@@ -1,6 +1,7 @@
 #include "ui/pick_combo.h"
 
 #include <QAbstractItemView>
+#include <QKeyEvent>
 #include <QStylePainter>
 #include <QWheelEvent>
 
@@ -47,7 +48,14 @@ void PickCombo::paintEvent(QPaintEvent*) {
   painter.drawControl(QStyle::CE_ComboBoxLabel, option);
 }
 
-// A wheel turned in passing must not change the class and wipe the marks typed so far.
+// A mark typed while the box still has the focus must not change the class and wipe the marks typed
+// so far. In the open list, typing does look for an item.
+void PickCombo::keyPressEvent(QKeyEvent* event) {
+  const QString typed = event->text().trimmed();
+  if (typed.isEmpty() || !typed.front().isPrint()) QComboBox::keyPressEvent(event);
+}
+
+// Nor must a wheel turned in passing.
 void PickCombo::wheelEvent(QWheelEvent* event) { event->ignore(); }
 
 }  // namespace keron

@@ -124,6 +124,26 @@ TEST(AdministrationTest, ANewSchoolGetsFromAnEmptyFolderToASavedRecord) {
   EXPECT_TRUE(admin.Allows("Учні"));
 }
 
+TEST(AdministrationTest, APupilIsAddedToTheListsWithoutLosingTheMarksTypedSoFar) {
+  Administrator admin(kOneSchool);
+  admin.Open();
+  admin.Choose("Правка", "Редагувати запис");
+  admin.FillCard({});
+  Record wanted = admin.card().Contents();
+
+  admin.OpenLists();
+  admin.Press("Учні");
+  Pick(admin.panel(), "Клас", " 5");
+  Pick(admin.panel(), "Літера", "А");
+  admin.SetLength(static_cast<int>(wanted.marks.size()) + 1);
+  ClickCell(admin.grid(), {1, admin.grid()->shape().rows - 1});
+  Type(admin.grid(), "Абрамчук Іван\n");
+  admin.Press("Зберегти");
+
+  wanted.marks.insert(wanted.marks.begin(), {"Абрамчук Іван"});
+  EXPECT_EQ(admin.card().Contents(), wanted);
+}
+
 TEST(AdministrationTest, ChangedPasswordsAreWrittenAtOnce) {
   Administrator admin(kOneSchool);
   admin.InPasswordDialog([](QWidget& dialog) {

@@ -101,6 +101,34 @@ TEST_F(NetworkTest, ARecordGoesFromATeachersComputerIntoTheServersFile) {
   EXPECT_EQ(server_.Alarm(), "");
 }
 
+TEST_F(NetworkTest, AChangedCardIsSentOnlyWithItsTeachersPin) {
+  const Computer client(port_, {true, "127.0.0.1"});
+  Click(server_.Switch());
+  client.Choose("Правка", "Редагувати запис");
+  const auto change_mark = [&] { Type(Find<Grid>(client.card(), "Оцінки"), "\b2"); };
+  const auto expect_refusal = [&](int number) {
+    ModalAnswers answers;
+    answers.ExpectMessage("Запис не надіслано");
+    client.Send(number);
+  };
+
+  client.SelectRecord(count_);
+  ASSERT_NE(client.card().Contents().teacher, kTeacherWithPin);
+  Pick(client.card(), "Учитель", kTeacherWithPin);
+  expect_refusal(count_);
+
+  client.SelectRecord(1);
+  change_mark();
+  expect_refusal(1);
+
+  change_mark();
+  Type(Find<PinField>(client.card()), "9040");
+  Journal wanted = sample_;
+  wanted.front() = client.card().Contents();
+  client.Send(1);
+  EXPECT_EQ(server_.SaveAndRead(), wanted);
+}
+
 TEST_F(NetworkTest, JunkAndAForgedPinChangeNothingAndAreShown) {
   Click(server_.Switch());
   Record forged = sample_.front();
@@ -141,6 +169,35 @@ TEST_F(NetworkTest, ReceptionLeavesTheOperatorsCardAndQuestionAlone) {
   Journal wanted = sample_;
   wanted.insert(wanted.end(), {typed, first, second});
   EXPECT_EQ(server_.SaveAndRead(), wanted);
+}
+
+TEST_F(NetworkTest, AnOutdatedCardDoesNotUndoAReceivedCorrection) {
+  Record corrected = sample_.front();
+  int others = 0;
+  const auto receive_with_last_mark = [&](int mark) {
+    corrected.marks.back().mark = mark;
+    Record other = RecordWithMarks({1});
+    other.date = other.date.addDays(-++others);
+    SendBytes(EncodeRecordMessage(corrected) + EncodeRecordMessage(other));
+    ASSERT_TRUE(server_.Holds(count_ + others));
+  };
+  Click(server_.Switch());
+  server_.SelectRecord(1);
+  server_.Choose("Правка", "Редагувати запис");
+  receive_with_last_mark(1);
+  EXPECT_EQ(server_.card().Contents(), corrected) << "An untouched card follows its record";
+
+  Type(Find<Grid>(server_.card(), "Оцінки"), "\b2");
+  const Record typed = server_.card().Contents();
+  Click(server_.card(), "Закрити");
+  receive_with_last_mark(3);
+  server_.Choose("Правка", "Редагувати запис");
+  EXPECT_EQ(server_.card().Contents(), typed);
+
+  Type(Find<PinField>(server_.card()), "9040");
+  Click(server_.card(), "OK");
+  Click(server_.window(), "HI");
+  EXPECT_EQ(server_.SaveAndRead().front(), corrected);
 }
 
 TEST_F(NetworkTest, WithoutAServerTheAttemptEndsByItself) {

@@ -112,6 +112,18 @@ TEST_F(RecordEntryTest, ADuplicateIsReplacedOnlyAfterYes) {
   EXPECT_THAT(MarksOf(saved.back()), ElementsAre(2, 3, 0, 0, 0, 0, 0, 0, 0));
 }
 
+TEST_F(RecordEntryTest, TheKeyboardStaysOnTheCardAndAStrayDigitChangesNoClass) {
+  FillCard({});
+  Type(Find<PickCombo>(card(), "Клас"), "1");
+  Click(card(), "OK");
+  EXPECT_EQ(window().focusWidget(), Find(card(), "Попередні дані"));
+
+  AddRecord({.keys = "2"});
+  QTest::keyClick(window().focusWidget(), Qt::Key_Escape);
+  EXPECT_EQ(window().focusWidget(), Marks());
+  EXPECT_THAT(MarksOf(SaveAndRead().back()), ElementsAre(7, 8, 9, 0, 0, 0, 0, 0, 0));
+}
+
 TEST_F(RecordEntryTest, FurtherCommitsUpdateTheSameRecordAndNeverItsNeighbour) {
   SelectRecord(1);
   TypePin("9040");

@@ -1,5 +1,6 @@
 #include "journal/card/duplicate_question.h"
 
+#include <QKeyEvent>
 #include <QLabel>
 #include <QPushButton>
 
@@ -32,6 +33,10 @@ void DuplicateQuestion::Ask() {
   show();
   // The key that pressed OK must not be able to overwrite a record by being pressed twice.
   no_->setFocus();
+}
+
+void DuplicateQuestion::keyPressEvent(QKeyEvent* event) {
+  if (event->key() == Qt::Key_Escape) no_->click();
 }
 
 QPushButton* DuplicateQuestion::AddButton(const QString& text, int left, bool replace) {

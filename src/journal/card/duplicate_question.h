@@ -19,6 +19,9 @@ class DuplicateQuestion : public QFrame {
   // It has hidden itself by now.
   void Answered(bool replace);
 
+ protected:
+  void keyPressEvent(QKeyEvent* event) override;
+
  private:
   QPushButton* AddButton(const QString& text, int left, bool replace);
 

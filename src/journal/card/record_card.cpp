@@ -54,6 +54,10 @@ Record RecordCard::Contents() const {
           .marks = CleanMarks(rows_)};
 }
 
+bool RecordCard::IsValid() const {
+  return ValidateRecordCard(Contents(), fields_.pin->digits(), data_.settings().reserved_pin);
+}
+
 void RecordCard::ResetRecordCard() {
   const ListsTable& lists = data_.lists();
   LoadRowIntoCard(
@@ -93,6 +97,11 @@ void RecordCard::BeginEntry() {
 
 void RecordCard::AwaitChange() { fields_.ok->setEnabled(false); }
 
+void RecordCard::RegainFocus() {
+  if (previous_) return fields_.previous->setFocus();
+  (fields_.tall_marks->isHidden() ? fields_.marks : fields_.tall_marks)->setFocus();
+}
+
 void RecordCard::CapDate() {
   fields_.date->interpretText();
   if (fields_.date->date() > data_.Today()) SetDate(data_.Today());
@@ -122,6 +131,17 @@ void RecordCard::RefreshPupils(const Record& stored) {
   }
   SetRows(std::move(rows));
   Validate();
+}
+
+void RecordCard::FollowLists() {
+  SetSchool(fields_.school->text());
+  if (!is_new_record_) return;
+
+  const Teacher* listed =
+      data_.lists().FindTeacher(fields_.school->text(), fields_.teacher->text());
+  const Teacher teacher = listed ? *listed : Teacher();
+  SetTeacher(teacher.name, teacher.code);
+  RefreshPupils({});
 }
 
 void RecordCard::Choose(const QString& school, const ClassKey& class_key, const QString& subject,
@@ -281,10 +301,7 @@ void RecordCard::FitTallGrid() {
   fields_.tall_marks->resize(MarksGrid::kSize.width(), height);
 }
 
-void RecordCard::Validate() {
-  fields_.ok->setEnabled(
-      ValidateRecordCard(Contents(), fields_.pin->digits(), data_.settings().reserved_pin));
-}
+void RecordCard::Validate() { fields_.ok->setEnabled(IsValid()); }
 
 void RecordCard::hideEvent(QHideEvent* event) {
   if (!event->spontaneous()) HideTallGrid();

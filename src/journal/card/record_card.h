@@ -18,6 +18,8 @@ class RecordCard : public Panel {
 
   // The record as it stands on the card, with its marks cleaned.
   Record Contents() const;
+  // Whether it is filled in and confirmed by its teacher's PIN.
+  bool IsValid() const;
 
   // Empties the card for a new record. With several schools, one must then be chosen first.
   void ResetRecordCard();
@@ -31,6 +33,8 @@ class RecordCard : public Panel {
   // A date in the future becomes today.
   void CapDate();
   void HideTallGrid();
+  // Takes the keyboard back from OK, which a commit has disabled.
+  void RegainFocus();
 
   // Enables "Попередні дані" to bring back all of that record but its date and marks; with
   // nothing, disables it.
@@ -43,6 +47,8 @@ class RecordCard : public Panel {
   // Takes the class list as it now stands. Marks stay with their pupils, whether typed on the
   // card or held by `stored`.
   void RefreshPupils(const Record& stored);
+  // Keeps what has been entered. A new record takes its pupils and its teacher's code anew.
+  void FollowLists();
 
   // For the class report, which chooses a class on the card and writes grades into it.
   void Choose(const QString& school, const ClassKey& class_key, const QString& subject,

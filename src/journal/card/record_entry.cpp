@@ -7,12 +7,10 @@ RecordEntry::RecordEntry(const DataFolder& data, JournalDocument& document, QWid
       document_(document),
       card_(new RecordCard(data, parent)),
       question_(new DuplicateQuestion(parent)) {
-  connect(&data, &DataFolder::ListsChanged, this, &RecordEntry::ShowCurrentRow);
+  connect(&data, &DataFolder::ListsChanged, this, &RecordEntry::FollowLists);
+  connect(&data, &DataFolder::YearOpened, this, &RecordEntry::ShowCurrentRow);
   connect(&document, &JournalDocument::CurrentChanged, this, &RecordEntry::ShowCurrentRow);
-  connect(&document, &JournalDocument::Received, this, [this] {
-    // An open card is somebody's work in progress.
-    if (card_->isHidden()) document_.Select(kEntryRow);
-  });
+  connect(&document, &JournalDocument::Received, this, &RecordEntry::FollowReception);
   connect(card_, &RecordCard::CommitRequested, this, &RecordEntry::CommitCard);
   connect(question_, &DuplicateQuestion::Answered, this, &RecordEntry::TakeAnswer);
 }
@@ -22,9 +20,21 @@ void RecordEntry::GoToEntryRow() {
   card_->ResetRecordCard();
 }
 
+bool RecordEntry::HasWorkInProgress() const {
+  return shown_ ? card_->Contents() != *shown_ : card_->Contents().HasMarks();
+}
+
+// By a newer one from the network.
+bool RecordEntry::IsCurrentRecordOvertaken() const {
+  const Record* record = document_.CurrentRecord();
+  return record && *record != shown_;
+}
+
 void RecordEntry::ShowCurrentRow() {
   if (is_asking_) return;
+  shown_.reset();
   if (const Record* record = document_.CurrentRecord()) {
+    shown_ = *record;
     card_->OfferPrevious(std::nullopt);
     card_->LoadRowIntoCard(*record);
   } else {
@@ -32,15 +42,31 @@ void RecordEntry::ShowCurrentRow() {
   }
 }
 
+// A teacher who finds a pupil missing goes to the lists with half the marks typed.
+void RecordEntry::FollowLists() { HasWorkInProgress() ? card_->FollowLists() : ShowCurrentRow(); }
+
+void RecordEntry::FollowReception() {
+  if (is_asking_ || HasWorkInProgress()) return;
+  if (card_->isHidden()) {
+    document_.Select(kEntryRow);
+  } else if (IsCurrentRecordOvertaken()) {
+    ShowCurrentRow();
+  }
+}
+
 void RecordEntry::CommitCard() {
   card_->CapDate();
   card_->AwaitChange();
   const JournalRow duplicate = FindDuplicateRecord(document_.journal(), card_->Contents());
-  if (!duplicate || duplicate == document_.current()) return CommitCardToRow();
-
-  SetAsking(true);
-  document_.Select(duplicate);
-  question_->Ask();
+  const JournalRow row = duplicate ? duplicate : document_.current();
+  if (row == document_.current() && !IsCurrentRecordOvertaken()) {
+    CommitCardToRow();
+    card_->RegainFocus();
+  } else {
+    SetAsking(true);
+    document_.Select(row);
+    question_->Ask();
+  }
 }
 
 void RecordEntry::CommitCardToRow() {
@@ -51,6 +77,7 @@ void RecordEntry::CommitCardToRow() {
     card_->ResetRecordCard();
     card_->OfferPrevious(record);
   } else {
+    shown_ = record;
     card_->OfferPrevious(std::nullopt);
     card_->PutMarks(record.marks);  // Without what was typed but is no mark.
     card_->AwaitChange();
@@ -62,9 +89,11 @@ void RecordEntry::TakeAnswer(bool replace) {
   if (replace) {
     CommitCardToRow();
   } else {
+    shown_.reset();
     document_.Select(kEntryRow);
   }
   SetAsking(false);
+  card_->RegainFocus();
 }
 
 void RecordEntry::SetAsking(bool is_asking) {

@@ -27,7 +27,11 @@ class RecordEntry : public QObject {
   void Committed();
 
  private:
+  bool HasWorkInProgress() const;
+  bool IsCurrentRecordOvertaken() const;
   void ShowCurrentRow();
+  void FollowLists();
+  void FollowReception();
   void CommitCard();
   void CommitCardToRow();
   void TakeAnswer(bool replace);
@@ -37,6 +41,7 @@ class RecordEntry : public QObject {
   RecordCard* card_;
   DuplicateQuestion* question_;
   bool is_asking_ = false;
+  std::optional<Record> shown_;  // The current record, as it was when the card took or stored it.
 };
 
 }  // namespace keron

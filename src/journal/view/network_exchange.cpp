@@ -9,6 +9,8 @@ namespace {
 constexpr const char* kLinkHint = "Зв`язок надано";
 constexpr const char* kNoLinkHint = "Зв`язок відсутній";
 constexpr const char* kNotAllowedHint = "зв`язок відсутній";
+constexpr const char* kUnconfirmedCard =
+    "Запис не надіслано: картку змінено.\nЗаповніть її та введіть пароль учителя.";
 
 }  // namespace
 
@@ -114,10 +116,18 @@ void NetworkExchange::ShowTick(int tick) {
 }
 
 void NetworkExchange::Send() {
-  if (document_.current() == kEntryRow) return;
+  const Record* stored = document_.CurrentRecord();
+  if (!stored) return;
+
+  // The card holds its teacher's code whoever has chosen that teacher, and the server trusts it.
+  const Record record = card_.Contents();
+  if (record != *stored && !card_.IsValid()) {
+    SwitchOff();
+    return ShowMessage(strip_.frame->window(), kUnconfirmedCard);
+  }
   strip_.ShowIdle();
   strip_.send->setEnabled(false);
-  client_.Send(card_.Contents());
+  client_.Send(record);
 }
 
 void NetworkExchange::ShowOutcome(RecordClient::Outcome outcome) {
