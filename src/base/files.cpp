@@ -51,6 +51,12 @@ Result<QByteArray> ReadWholeFile(const QString& path) {
   return contents;
 }
 
+bool IsSameFile(const QString& a, const QString& b) {
+  // QFileInfo takes any two missing files for the same one.
+  const QFileInfo first(a), second(b);
+  return first.exists() ? first == second : first.absoluteFilePath() == second.absoluteFilePath();
+}
+
 Status RemoveFile(const QString& path) {
   QFile file(path);
   if (!file.remove()) return FileError("Не вдалося вилучити файл", path, file);

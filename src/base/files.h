@@ -20,6 +20,9 @@ Status ReplaceFile(const QString& path, const QByteArray& contents);
 
 Result<QByteArray> ReadWholeFile(const QString& path);
 
+// Whether both paths lead to one file, which need not exist.
+bool IsSameFile(const QString& a, const QString& b);
+
 Status RemoveFile(const QString& path);
 
 // Succeeds also when the folder is there already.

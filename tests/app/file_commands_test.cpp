@@ -99,6 +99,22 @@ TEST_F(FileCommandsTest, NothingDropsUnsavedChangesWithoutAsking) {
   EXPECT_EQ(SavedJournal().size(), kSampleRecords - 1);
 }
 
+TEST_F(FileCommandsTest, AJournalWhoseFileIsGoneIsSavedUnderANameThatOpens) {
+  ASSERT_TRUE(QFile::remove(Path(kSampleJournal)));
+  ChooseWithFiles("Зберегти, як", {"copy"});
+  EXPECT_EQ(SavedJournal("copy.dbn").size(), kSampleRecords);
+}
+
+TEST_F(FileCommandsTest, AFileIsNotDeletedWithTheChangesJustSavedIntoIt) {
+  WriteOneRecord("other.dbn");
+  ChooseWithFiles("Доповнити", {"other.dbn"});
+  ModalAnswers answers;
+  answers.ExpectFileDialog({Path("other.dbn")}).ExpectMessage(kQuestion, "Так");
+  answers.ExpectFileDialog({Path("other.dbn")}).ExpectMessage("не вилучено");
+  Choose("Файл", "Вилучити");
+  EXPECT_EQ(SavedJournal("other.dbn").size(), kSampleRecords + 1);
+}
+
 TEST_F(FileCommandsTest, AFailedSaveKeepsTheOldFileAndTheWindowOpen) {
   DeleteFirstRecord();
   {
@@ -133,6 +149,13 @@ TEST_F(FileCommandsTest, OnlyAJournalOfOneOfOurYearsSwitchesTheYear) {
   WriteOneRecord("2024-25/a.dbn");
   Open("2024-25/a.dbn");
   EXPECT_FALSE(IsEnabled("Файл", "Новий")) << "That year has no lists";
+  EXPECT_FALSE(IsEnabled("Файл", "Зберегти, як"));
+
+  Restart();
+  Open();
+  ChooseWithFiles("Доповнити", {"2024-25/a.dbn"});
+  EXPECT_FALSE(IsEnabled("Файл", "Новий"));
+  EXPECT_TRUE(IsEnabled("Файл", "Зберегти, як")) << "Changes can be saved in any year";
 }
 
 }  // namespace

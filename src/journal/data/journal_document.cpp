@@ -3,6 +3,8 @@
 #include <QFileInfo>
 #include <algorithm>
 
+#include "base/files.h"
+
 namespace keron {
 
 void JournalDocument::CalcTotals() {
@@ -57,7 +59,7 @@ void JournalDocument::SetFileName(const QString& path) {
 }
 
 bool JournalDocument::IsOwnFile(const QString& path) const {
-  return !file_name_.isEmpty() && QFileInfo(path) == QFileInfo(file_name_);
+  return !file_name_.isEmpty() && IsSameFile(path, file_name_);
 }
 
 Status JournalDocument::SaveTo(const QString& path) {

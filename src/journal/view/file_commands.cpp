@@ -112,7 +112,11 @@ void FileCommands::Close() {
 void FileCommands::DeleteFile() {
   const QStringList paths = AskFilesToOpen("Вилучити");
   if (paths.isEmpty()) return;
+  last_saved_path_.clear();
   if (!document_.IsOwnFile(paths.first()) && !ConfirmDroppingChanges()) return;
+  if (IsSameFile(paths.first(), last_saved_path_)) {
+    return ShowMessage(window_, "Файл не вилучено: у нього щойно збережено журнал.");
+  }
   if (Succeeded(window_, RemoveFile(paths.first()))) ClearTable();
 }
 
@@ -141,6 +145,7 @@ QStringList FileCommands::SwitchYearFor(const QString& path) {
 
 bool FileCommands::SaveTo(const QString& path) {
   const WaitCursor wait;
+  last_saved_path_ = path;
   return Succeeded(window_, document_.SaveTo(path));
 }
 

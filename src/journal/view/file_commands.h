@@ -59,6 +59,7 @@ class FileCommands : public QObject {
   JournalDocument& document_;
   QWidget* window_;
   CriteriaSource criteria_ = [] { return std::nullopt; };
+  QString last_saved_path_;
   bool was_opened_ = false;    // Files are appended only to a journal that came from a file.
   bool was_saved_as_ = false;  // "Зберегти" is offered once after it, even with no changes.
 };

@@ -37,7 +37,10 @@ MainMenu::MainMenu(QMenuBar* bar)
 void MainMenu::Enable(const CommandState& state) const {
   const bool is_free = !state.asking_about_duplicate;
 
-  file->menuAction()->setEnabled(is_free && state.has_lists && !state.network_on);
+  // A year without lists closes this menu, but not on changes that have yet to be saved.
+  const bool is_file_needed = state.has_lists || state.has_changes;
+  file->menuAction()->setEnabled(is_free && is_file_needed && !state.network_on);
+  for (QAction* item : {new_journal, open}) item->setEnabled(state.has_lists);
   append->setEnabled(state.can_append);
   save->setEnabled(state.can_save);
   save_as->setEnabled(state.records > 0);

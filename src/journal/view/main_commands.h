@@ -15,6 +15,7 @@ struct CommandState {
   int records = 0;
   bool record_selected = false;
   bool has_totals = false;
+  bool has_changes = false;
   bool can_save = false;
   bool can_append = false;
   bool can_edit_lists = false;

@@ -23,6 +23,7 @@ namespace {
 
 constexpr QSize kWindowSize(800, 600);
 constexpr int kLeastHeight = 420;
+constexpr int kTitleBarRoom = 40;  // The frame's real size is unknown until the window is shown.
 constexpr QPoint kListCorner(10, 270);
 constexpr int kListWidth = 770;
 constexpr int kMostRecordsInSmallWindow = 13;
@@ -62,8 +63,10 @@ MainWindow::MainWindow(DataFolder& data, JournalDocument& document,
                  Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint);
   setFixedWidth(kWindowSize.width());
   setMinimumHeight(kLeastHeight);
-  resize(kWindowSize);
-  move(screen()->availableGeometry().center() - rect().center());
+  const QRect room = screen()->availableGeometry().adjusted(0, 0, 0, -kTitleBarRoom);
+  resize(kWindowSize.boundedTo(room.size()));
+  const QSize spare = (room.size() - size()).expandedTo({0, 0}) / 2;
+  move(room.left() + spare.width(), room.top() + spare.height());
 
   title_->move(210, 4);
   notice_board_->move(15, 15);
@@ -153,6 +156,7 @@ void MainWindow::ConnectReportCommands() {
   connect(&card(), &RecordCard::ClassReportRequested, this, &MainWindow::ClassReportRequested);
   connect(&card(), &RecordCard::ChoiceChanged, this, &MainWindow::ClassReportOutdated);
   connect(entry_, &RecordEntry::Committed, this, &MainWindow::ClassReportOutdated);
+  connect(entry_, &RecordEntry::AskingChanged, this, &MainWindow::ClassReportOutdated);
   connect(&document_, &JournalDocument::CurrentChanged, this, &MainWindow::ClassReportOutdated);
   connect(list_, &Grid::CellClicked, this, [this] {
     card().OfferPrevious(std::nullopt);
@@ -218,6 +222,7 @@ void MainWindow::UpdateCommands() {
                            .records = static_cast<int>(document_.journal().size()),
                            .record_selected = document_.current() != kEntryRow,
                            .has_totals = document_.totals().has_value(),
+                           .has_changes = document_.modified(),
                            .can_save = files_->CanSave(),
                            .can_append = files_->CanAppend(),
                            .can_edit_lists = administration_->CanEditLists(),

@@ -1,7 +1,5 @@
 #include "journal/view/filter/filter_panel.h"
 
-#include <algorithm>
-
 #include "base/ukrainian_order.h"
 #include "journal/view/filter/filter_ranges.h"
 #include "journal/view/filter/value_chooser.h"
@@ -70,9 +68,7 @@ void FilterPanel::ResetFilter() {
 }
 
 void FilterPanel::LockPin() {
-  const bool has_lists = std::ranges::any_of(data_.lists().schools, [this](const QString& school) {
-    return school.startsWith(data_.settings().prefix + "-");
-  });
+  const bool has_lists = !data_.OwnListFiles().isEmpty();
   SetBackground(pin_, QColor(255, 160, 160));
   pin_->setEnabled(!has_lists);
   // Digits that nobody can wipe would narrow every later load.
@@ -82,7 +78,7 @@ void FilterPanel::LockPin() {
 void FilterPanel::FillFilterTeacherList() {
   QStringList names;
   for (const TeacherList* list : data_.lists().All<TeacherList>()) {
-    for (const Teacher& teacher : list->teachers) names.append(teacher.name);
+    names += TeacherNames(list->teachers);
   }
   teachers_->OfferCounted(SortedAlphabetically(names));
 }

@@ -48,7 +48,7 @@ bool LoadFilter::FilterCategory(const TeacherCode& code) {
 }
 
 bool LoadFilter::FilterTeacherCode(const TeacherCode& code) const {
-  return criteria_->pin.isEmpty() || criteria_->pin == code.text().sliced(1, 4);
+  return criteria_->pin.isEmpty() || criteria_->pin == code.PinDigits();
 }
 
 bool LoadFilter::IsChosen(const QStringList& chosen, const QString& value) {

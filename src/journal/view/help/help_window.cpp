@@ -31,7 +31,7 @@ constexpr char kLinkLook[] =
 }  // namespace
 
 HelpWindow::HelpWindow(QWidget* main_window)
-    : QWidget(main_window, Qt::Window | Qt::WindowStaysOnTopHint), text_(new QTextEdit(this)) {
+    : QWidget(main_window, Qt::Dialog), text_(new QTextEdit(this)) {
   setWindowTitle("Довідка");
   setFixedWidth(kSize.width());
 

@@ -49,9 +49,10 @@ void Place(QWidget* field, QPoint corner, int width, bool is_captioned) {
 
 }  // namespace
 
+// As a dialog it stays above its parent. Above all windows, it would hide their questions.
 SearchDialog::SearchDialog(JournalDocument& document, std::chrono::milliseconds auto_step,
                            QWidget* parent)
-    : QDialog(parent, Qt::WindowStaysOnTopHint), document_(document) {
+    : QDialog(parent), document_(document) {
   setWindowTitle("Пошук запису");
   setFixedSize(kSize);
   AddCriteria();
