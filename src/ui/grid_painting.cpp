@@ -1,6 +1,7 @@
 // Grid: how it is painted.
 #include <QPainter>
 #include <algorithm>
+#include <cmath>
 
 #include "ui/grid.h"
 
@@ -85,9 +86,12 @@ void Grid::PaintPane(QPainter& painter, GridAxis::Range columns, GridAxis::Range
 void Grid::PaintCell(QPainter& painter, Cell cell, const QRect& rect) const {
   const CellLook look = LookOf(cell);
   const QColor& rule = IsFixed(cell) ? fixed_rule_color_ : rule_color_;
-  painter.fillRect(rect, look.background);
-  painter.fillRect(rect.right() + 1, rect.top(), 1, rect.height() + 1, rule);
-  painter.fillRect(rect.left(), rect.bottom() + 1, rect.width(), 1, rule);
+  // A whole number of the screen's own pixels, or rules would be of uneven thickness at 150 %.
+  const qreal scale = painter.device()->devicePixelRatio();
+  const qreal thickness = std::max(std::floor(scale), 1.0) / scale;
+  const QRectF area = QRectF(rect).adjusted(0, 0, 1, 1);
+  painter.fillRect(area, rule);
+  painter.fillRect(area.adjusted(0, 0, -thickness, -thickness), look.background);
 
   if (!look.text.isEmpty()) {
     QRect text_rect = rect;
