@@ -84,11 +84,13 @@ void JournalList::AutoSizeJournalColumns() {
   }
   const int sum = std::accumulate(widths.begin(), widths.end(), 0);
   const int spare = (sum < 670 ? 3 : 0) + (sum < 720 ? 1 : 0);
-  // These widths include the rule that the grid adds.
   for (int column = 0; column < kColumns; ++column) {
-    SetColumnWidth(column, widths[column] + spare - 1);
+    const int width = widths[column] + spare - 1;  // Less the rule that the grid adds.
+    // Most edits change no width, and the list need not then be painted a second time.
+    if (width == ColumnWidth(column)) continue;
+    SetColumnWidth(column, width);
+    PlaceJournalHeaderPanels();
   }
-  PlaceJournalHeaderPanels();
 }
 
 // A table too wide for the window has plain header cells.
