@@ -16,7 +16,7 @@ constexpr int kSubheaderRow = ScoreTable::kSubheaderRow;
 constexpr int kTotalsRow = ScoreTable::kTotalsRow;
 
 QColor RecordTint(int column, ScoreUnit unit) {
-  if (column < kFirstScore) return color::kPlainCell;
+  if (column < ScoreTable::kFirstScore) return color::kPlainCell;
   const Score score = ScoreTable::ScoreAt(column);
   const bool is_high_mark = score.level() == kHigh && !score.IsLevel();
   return is_high_mark && unit == ScoreUnit::kPercent ? QColor(200, 255, 224) : ScoreTint(score);
@@ -58,8 +58,8 @@ std::vector<CellBlock> ScoreGrid::HeaderSpans() const {
 
 void ScoreGrid::StyleCell(Cell cell, CellLook& look) const {
   if (cell.row < kTotalsRow) {
-    return cell.column < kFirstScore ? StyleLeadingHeader(cell, look)
-                                     : StyleScoreHeader(cell, look);
+    return cell.column < ScoreTable::kFirstScore ? StyleLeadingHeader(cell, look)
+                                                 : StyleScoreHeader(cell, look);
   }
   if (IsFull()) look.alignment = Qt::AlignLeft | Qt::AlignTop;
   if (IsCharted(cell)) {
@@ -99,7 +99,7 @@ void ScoreGrid::StyleLeadingHeader(Cell cell, CellLook& look) const {
     const QStringList figures = {"КОУ", FormulaName(forms().formula), "СБ"};
     look.text = figures.value(cell.column - kListed, Text(cell.column, kHeaderRow));
   } else if (cell.row == kHeaderRow) {
-    cell.column < kListed ? SetCaption(look, look.text) : StyleFigureHeader(cell, look);
+    cell.column < ScoreTable::kListed ? SetCaption(look, look.text) : StyleFigureHeader(cell, look);
   }
 }
 
@@ -129,7 +129,7 @@ void ScoreGrid::PaintFullInformation(QPainter& painter, Cell cell, const QRect& 
 
   const QString line = table().SecondLine(cell.column, cell.row);
   if (!line.isEmpty())
-    DrawNote(painter, rect, 23, 9, cell.column < kFirstScore ? line : line + "%");
+    DrawNote(painter, rect, 23, 9, cell.column < ScoreTable::kFirstScore ? line : line + "%");
 }
 
 void ScoreGrid::PaintQualityHeader(QPainter& painter, int row, const QRect& rect) const {

@@ -39,7 +39,8 @@ SummaryFormGrid::SummaryFormGrid(const MethodicalForms& forms, QWidget* parent)
   connect(details_switch_, &GlyphButton::clicked, this, &SummaryFormGrid::SwitchDetails);
 
   std::vector<CellBlock> pairs;
-  for (int column = kFirstPair; column < kKind; column += 2) pairs.push_back({column, 0, 2});
+  for (int column = kFirstPair; column < SummaryForm::kKind; column += 2)
+    pairs.push_back({column, 0, 2});
   SetSpans(std::move(pairs));
   SetHints([](Cell cell) {
     const bool heads_pair = cell.row == 0 && SummaryForm::IsInPair(cell.column);

@@ -34,7 +34,7 @@ QPalette LightPalette() {
   palette.setColor(QPalette::ToolTipText, color::kBlack);
   palette.setColor(QPalette::Disabled, QPalette::Base, color::kFace);
   for (const auto role : {QPalette::WindowText, QPalette::Text, QPalette::ButtonText}) {
-    palette.setColor(QPalette::Disabled, role, QColor(150, 150, 150));
+    palette.setColor(QPalette::Disabled, role, color::kGray);
   }
   return palette;
 }

@@ -122,7 +122,7 @@ void MainWindow::ConnectJournalCommands() {
   connect(menu_.sort_by_date, &QAction::triggered, &document_, &JournalDocument::SortByDate);
   connect(menu_.refresh_pupils, &QAction::triggered, this,
           [this] { card().RefreshPupils(*document_.CurrentRecord()); });
-  connect(menu_.search, &QAction::triggered, search_, &SearchDialog::Open);
+  connect(menu_.search, &QAction::triggered, search_, &SearchDialog::BeginSearch);
   OnCommand(menu_.averages, toolbars_.averages, &document_, &JournalDocument::CalcTotals);
   connect(menu_.export_journal, &QAction::triggered, this, &MainWindow::ExportJournal);
 

@@ -27,7 +27,7 @@ void PaintCaption(QPainter& painter, QRectF& area, const ChartText& caption, Qt:
   });
   DrawText(painter, area, flags, text, font, caption.color);
 
-  const double taken = height(font) + font.pixelSize() / 3;
+  const double taken = height(font) + font.pixelSize() / 3.0;
   area.adjust(0, edge == Qt::AlignTop ? taken : 0, 0, edge == Qt::AlignBottom ? -taken : 0);
 }
 

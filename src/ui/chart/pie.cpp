@@ -1,7 +1,6 @@
 #include <QPainterPath>
 #include <QtMath>
 #include <algorithm>
-#include <ranges>
 
 #include "ui/chart/bar_shapes.h"
 #include "ui/chart/chart_text.h"
@@ -131,15 +130,15 @@ PieMark PlaceMark(const Chart& chart, const Slice& slice, double thickness, cons
 
 // Moves each mark on, down (`direction` 1) or up (-1), until it is past `limit` and clear of those
 // before it.
-void PushMarks(std::ranges::range auto&& marks, int direction, double limit) {
+void PushMarks(auto first, auto last, int direction, double limit) {
   const auto edge = [](const QRectF& box, int side) { return side > 0 ? box.bottom() : box.top(); };
-  for (auto mark = marks.begin(); mark != marks.end(); ++mark) {
+  for (auto mark = first; mark != last; ++mark) {
     QRectF& box = mark->box;
     const auto pass = [&](double y) {
       box.translate(0, direction * std::max(0.0, direction * (y - edge(box, -direction))));
     };
     pass(limit);
-    for (auto other = marks.begin(); other != mark; ++other) {
+    for (auto other = first; other != mark; ++other) {
       if (box.left() >= other->box.right() || other->box.left() >= box.right()) continue;
       pass(edge(other->box, direction) + 2 * direction);
     }
@@ -151,9 +150,10 @@ void PushMarks(std::ranges::range auto&& marks, int direction, double limit) {
 void SpreadMarks(std::vector<PieMark>& marks, const QRectF& area) {
   std::ranges::sort(marks, {}, [](const PieMark& mark) { return mark.box.top(); });
   const auto is_above = [&](const PieMark& mark) { return mark.box.top() < area.center().y(); };
-  PushMarks(marks | std::views::reverse | std::views::filter(is_above), -1, area.bottom());
-  PushMarks(marks, 1, area.top());
-  PushMarks(marks | std::views::reverse, -1, area.bottom());
+  const auto lowest_above = std::find_if(marks.rbegin(), marks.rend(), is_above);
+  PushMarks(lowest_above, marks.rend(), -1, area.bottom());
+  PushMarks(marks.begin(), marks.end(), 1, area.top());
+  PushMarks(marks.rbegin(), marks.rend(), -1, area.bottom());
 }
 
 void PaintMarks(QPainter& painter, const Chart& chart, const std::vector<Slice>& slices,

@@ -39,7 +39,7 @@ bool LoadFilter::FilterTeacher(const QString& teacher) {
 bool LoadFilter::FilterDateRange(QDate date) const { return criteria_->dates.Holds(date); }
 
 bool LoadFilter::FilterExperience(const TeacherCode& code) const {
-  return criteria_->years == Range{0, TeacherCode::kMostYears} ||
+  return criteria_->years == Range<int>{0, TeacherCode::kMostYears} ||
          criteria_->years.Holds(code.Years());
 }
 

@@ -105,7 +105,7 @@ void SearchDialog::AddMenu() {
   bar->setFixedWidth(kSize.width());
 }
 
-void SearchDialog::Open() {
+void SearchDialog::BeginSearch() {
   auto_timer_.stop();
   FillSearchLists();
   Restart();

@@ -23,7 +23,7 @@ class SearchDialog : public QDialog {
  public:
   SearchDialog(JournalDocument& document, std::chrono::milliseconds auto_step, QWidget* parent);
 
-  void Open();
+  void BeginSearch();
 
  protected:
   void hideEvent(QHideEvent* event) override;
