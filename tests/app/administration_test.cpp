@@ -144,6 +144,20 @@ TEST(AdministrationTest, APupilIsAddedToTheListsWithoutLosingTheMarksTypedSoFar)
   EXPECT_EQ(admin.card().Contents(), wanted);
 }
 
+TEST(AdministrationTest, ListsCopiedInWhileTheProgramRunsAreNeitherBypassedNorOverwritten) {
+  Administrator admin;
+  ListsTable lists = LoadSample(kOneSchool).lists;
+  for (const int new_class : {1, 2}) {
+    lists.Put("KX-3", PupilList{{new_class}, {"Гончар Ян"}});
+    ASSERT_TRUE(IsOk(WriteSchoolFile(admin.Path("2026-27"), "KX-3", lists)));
+    admin.OpenLists();
+    admin.Press("Учителі");
+    admin.Press("Зберегти");
+    admin.Press("Закрити");
+    EXPECT_EQ(admin.SavedLists("2026-27"), lists);
+  }
+}
+
 TEST(AdministrationTest, ChangedPasswordsAreWrittenAtOnce) {
   Administrator admin(kOneSchool);
   admin.InPasswordDialog([](QWidget& dialog) {

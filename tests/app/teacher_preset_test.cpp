@@ -80,6 +80,10 @@ TEST_F(TeacherPresetTest, IsDeletedOnlyWhenSoundListsNoLongerMatchIt) {
   RestartWithMessage("Файл списків");
   EXPECT_TRUE(IsKept() && !IsOffered());
 
+  ASSERT_TRUE(IsOk(ReplaceFile(Path("2025-26/School_KX-3.dbs"), QByteArray())));
+  Restart();
+  EXPECT_TRUE(IsKept() && !IsOffered());
+
   ListsTable lists = LoadSample(kOneSchool).lists;
   TeacherList teachers = *lists.Last<TeacherList>();
   teachers.teachers[1].code = teachers.teachers[1].code.WithPin("1111", true);

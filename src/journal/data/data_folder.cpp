@@ -40,6 +40,15 @@ QStringList DataFolder::OpenYear(const QString& year) {
   return loaded.problems;
 }
 
+void DataFolder::RereadLists() {
+  LoadedLists loaded = ReadYearLists(YearPath());
+  const bool is_whole = loaded.problems.isEmpty() && !loaded.table.lists.empty();
+  if (loaded.table == lists_ || (!is_whole && !lists_.lists.empty())) return;
+  lists_ = std::move(loaded.table);
+  lists_are_whole_ = loaded.problems.isEmpty();
+  emit ListsChanged();
+}
+
 Status DataFolder::SaveLists(const QString& school, ListsTable changed) {
   if (Status written = WriteSchoolFile(YearPath(), school, changed); !written.ok()) return written;
   lists_ = std::move(changed);

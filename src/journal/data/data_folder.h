@@ -26,7 +26,7 @@ class DataFolder : public QObject {
   QString PathOfYear(const QString& year) const;
 
   const ListsTable& lists() const { return lists_; }
-  // Whether every list file of the year was read without a problem when the year was opened.
+  // Whether every list file of the year was read without a problem the last time.
   bool lists_are_whole() const { return lists_are_whole_; }
   // The codes of the year's list files that begin with our own prefix.
   QStringList OwnListFiles() const;
@@ -35,6 +35,10 @@ class DataFolder : public QObject {
   // year is made, from today's date, when there is none.
   [[nodiscard]] QStringList OpenNewestYear();
   [[nodiscard]] QStringList OpenYear(const QString& year);
+
+  // Takes up list files that have been copied in or saved by someone else since they were read.
+  // Lists in memory are not given up for a file that has since been damaged or deleted.
+  void RereadLists();
 
   // Writes the school's lists out of `changed`, which becomes the table only if that succeeds.
   Status SaveLists(const QString& school, ListsTable changed);

@@ -107,7 +107,7 @@ QString ListDraft::TeacherText(int column, const Row& row) const {
 }
 
 // A code follows its teacher's name to whichever row that is typed in. A name that is merely
-// corrected keeps the code of its row.
+// corrected keeps the code of its row; another teacher's name typed over it does not.
 const Teacher* ListDraft::SavedTeacherOf(const Row& row) const {
   const auto names = [this](const Row& some_row, size_t teacher) {
     return StoredName(some_row.name) == saved_teachers_[teacher].name;
@@ -124,7 +124,8 @@ const Teacher* ListDraft::SavedTeacherOf(const Row& row) const {
     return names(other, *row.origin) && !(other.origin && names(other, *other.origin));
   };
   if (!row.origin || std::ranges::any_of(rows_, has_taken_origin)) return nullptr;
-  return &saved_teachers_[*row.origin];
+  const Teacher& former = saved_teachers_[*row.origin];
+  return IsCorrectionOf(StoredName(row.name), former.name) ? &former : nullptr;
 }
 
 TeacherCode ListDraft::CodeOf(const Row& row) const {

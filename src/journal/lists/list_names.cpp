@@ -25,6 +25,10 @@ QStringList WordsOfName(QString name) {
   return name.split(' ', Qt::SkipEmptyParts);
 }
 
+QString Initials(const QString& name) {
+  return name.section(' ', 1).remove(QRegularExpression(R"(\P{Lu})"));
+}
+
 }  // namespace
 
 QString StoredName(const QString& typed) { return typed.simplified().left(kNameLength).trimmed(); }
@@ -47,6 +51,11 @@ QString NormalizeTeacherName(const QString& line) {
   const QStringList words = WordsOfName(line);
   if (words.size() < 3) return words.join(' ');
   return words[0] + ' ' + words[1].front() + '.' + words.last().front() + '.';
+}
+
+bool IsCorrectionOf(const QString& name, const QString& old_name) {
+  return name.section(' ', 0, 0) == old_name.section(' ', 0, 0) ||
+         (!Initials(name).isEmpty() && Initials(name) == Initials(old_name));
 }
 
 }  // namespace keron

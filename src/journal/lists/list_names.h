@@ -15,4 +15,7 @@ QStringList ClipboardLines(const QString& text);
 QString NormalizePupilName(const QString& line);    // Without the patronymic.
 QString NormalizeTeacherName(const QString& line);  // The surname with initials.
 
+// Whether the surname or the initials have been kept. With both changed it is somebody else.
+bool IsCorrectionOf(const QString& name, const QString& old_name);
+
 }  // namespace keron

@@ -3,6 +3,7 @@
 #include <QClipboard>
 #include <QGuiApplication>
 #include <QHideEvent>
+#include <algorithm>
 
 #include "export/excel/list_sheet.h"
 #include "journal/data/notice_texts.h"
@@ -225,7 +226,9 @@ void ListsPanel::EnableControls() {
 }
 
 void ListsPanel::LayOut() {
-  resize(width(), is_enlarged_ ? window()->height() - 70 : kPlace.height());
+  const int enlarged =
+      std::max(window()->height() - 70, fields_.formula_box->geometry().bottom() + 6);
+  resize(width(), is_enlarged_ ? enlarged : kPlace.height());
   fields_.enlarge->SetGlyph(is_enlarged_ ? Glyph::kRestore : Glyph::kEnlarge);
   fields_.grid->resize(fields_.grid->width(), height() - 32);
   fields_.ticks->setGeometry(fields_.grid->geometry());

@@ -6,13 +6,14 @@
 #include "ui/colors.h"
 #include "ui/controls.h"
 #include "ui/fonts.h"
+#include "ui/placement.h"
 
 namespace keron {
 
 NewYearDialog::NewYearDialog(const QString& year, QWidget* main_window) : QDialog(main_window) {
   setWindowTitle("Новий рік");
   setFixedSize(229, 236);
-  move(main_window->pos() + QPoint(270, 240));
+  PlaceOverParent(this, size(), {270, 240});
 
   const auto add_label = [this](const QString& text, QRect place, const QFont& font, QColor color) {
     QLabel* label = NewLabel(text, this, place);

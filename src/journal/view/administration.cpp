@@ -34,7 +34,9 @@ bool Administration::InCategoryMode() const { return panel_->InCategoryMode(); }
 
 void Administration::EditLists() {
   emit PanelRequested(nullptr);
-  if (data_.OwnListFiles().size() > 1) return;
+  // A save rewrites the whole file, and a file that is not known of would ask for no password.
+  data_.RereadLists();
+  if (!CanEditLists() || data_.OwnListFiles().size() > 1) return;
 
   PasswordDialog dialog(data_, window());
   if (dialog.exec() != QDialog::Accepted) return;
@@ -81,7 +83,7 @@ QStringList Administration::LoadPreset() {
     return {};
   }
   // Lists that are missing or were not read whole say nothing against the preset.
-  if (data_.lists().schools.isEmpty() || !data_.lists_are_whole()) return {};
+  if (data_.lists().lists.empty() || !data_.lists_are_whole()) return {};
   const Status deleted = DeleteTeacherConfigFile(data_.root());
   return deleted.ok() ? QStringList() : QStringList{deleted.error().message};
 }

@@ -69,6 +69,18 @@ TEST(ListDraftTest, ACodeStaysWithItsTeacher) {
   EXPECT_EQ(Saved(draft), "Бойко 01111Bв|Нова 00000Aн");
 }
 
+TEST(ListDraftTest, ANameTypedOverAnotherKeepsItsCodeOnlyAsACorrection) {
+  const std::pair<QString, QString> cases[] = {{"Вовк О.П.", "12222Cп"},
+                                               {"Вовчук Ірина Іванівна", "12222Cп"},
+                                               {"Вовчук О.П.", "00000Aн"},
+                                               {"Нова", "00000Aн"}};
+  for (const auto& [name, code] : cases) {
+    auto draft = ListDraft::OfTeachers({{"Вовк І.І.", TeacherCode::FromText("12222Cп")}});
+    for (int typed = 1; typed <= name.size(); ++typed) draft.SetText(kName, 1, name.first(typed));
+    EXPECT_EQ(Saved(draft), name + " " + code);
+  }
+}
+
 TEST(ListDraftTest, ExperienceIsCappedAndPinsAreDrawnOnlyWhereMissing) {
   ListDraft draft = ThreeTeachers();
   draft.SetText(ListDraft::kYearsColumn, 1, "99");

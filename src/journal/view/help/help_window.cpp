@@ -11,6 +11,7 @@
 #include "ui/controls.h"
 #include "ui/fonts.h"
 #include "ui/glyphs.h"
+#include "ui/placement.h"
 
 namespace keron {
 namespace {
@@ -30,8 +31,7 @@ constexpr char kLinkLook[] =
 
 }  // namespace
 
-HelpWindow::HelpWindow(QWidget* main_window)
-    : QWidget(main_window, Qt::Dialog), text_(new QTextEdit(this)) {
+HelpWindow::HelpWindow(QWidget* main_window) : QDialog(main_window), text_(new QTextEdit(this)) {
   setWindowTitle("Довідка");
   setFixedWidth(kSize.width());
 
@@ -61,10 +61,10 @@ HelpWindow::HelpWindow(QWidget* main_window)
 }
 
 void HelpWindow::Open() {
-  move(parentWidget()->pos() + QPoint(230, 25));
-  resize(kSize);
+  PlaceOverParent(this, kSize, {230, 25});
   show();
   raise();
+  activateWindow();
   ShowLine(0);
 }
 
@@ -81,6 +81,7 @@ void HelpWindow::AddLink(const QString& title, int line) {
   link->setStyleSheet(kLinkLook);
   link->setCursor(Qt::PointingHandCursor);
   link->setFocusPolicy(Qt::TabFocus);
+  link->setAutoDefault(false);
   connect(link, &QPushButton::clicked, this, [this, marker, line] {
     for (QLabel* each : markers_) each->setText(each == marker ? kChosenMarker : kMarker);
     // These lines lie a little below their headings. Reached from above, they stop at the bottom

@@ -1,7 +1,7 @@
 // The window "Довідка": the manual, and links to its sections.
 #pragma once
 
-#include <QWidget>
+#include <QDialog>
 #include <vector>
 
 class QLabel;
@@ -9,7 +9,8 @@ class QTextEdit;
 
 namespace keron {
 
-class HelpWindow : public QWidget {
+// It is not modal, and stays above the main window.
+class HelpWindow : public QDialog {
   Q_OBJECT
 
  public:
