@@ -1,7 +1,9 @@
 #include "ui/look.h"
 
 #include <QApplication>
+#include <QFileDialog>
 #include <QProxyStyle>
+#include <QScreen>
 #include <QToolTip>
 #include <QTranslator>
 #include <clocale>
@@ -22,6 +24,16 @@ class Style : public QProxyStyle {
     if (hint == SH_MenuBar_AltKeyNavigation) return true;
     if (hint == SH_ComboBox_Popup || hint == SH_DialogButtonBox_ButtonsHaveIcons) return false;
     return QProxyStyle::styleHint(hint, option, widget, result);
+  }
+
+  // The file dialog asks for thirty rows, which on a low screen push its buttons out of sight.
+  using QProxyStyle::polish;
+  void polish(QWidget* widget) override {
+    constexpr int kRoomForFrame = 40;
+    QProxyStyle::polish(widget);
+    if (qobject_cast<QFileDialog*>(widget)) {
+      widget->setMaximumHeight(widget->screen()->availableGeometry().height() - kRoomForFrame);
+    }
   }
 };
 
