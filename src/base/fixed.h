@@ -5,7 +5,6 @@
 #include <compare>
 #include <cstdint>
 #include <optional>
-#include <span>
 
 namespace keron {
 
@@ -47,13 +46,6 @@ class Fixed {
 
   static constexpr Fixed QuotientOrZero(int64_t numerator, int64_t denominator) {
     return Quotient(numerator, denominator).value_or(Fixed());
-  }
-
-  // The mean of the values as they are shown, or nothing when there are none.
-  static constexpr std::optional<Fixed> Mean(std::span<const Fixed> values) {
-    int64_t sum = 0;
-    for (const Fixed value : values) sum += value.scaled_;
-    return Quotient(sum, std::ssize(values) * kScale);
   }
 
   constexpr int64_t scaled() const { return scaled_; }

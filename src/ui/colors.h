@@ -19,7 +19,6 @@ inline constexpr QColor kGreen(0, 128, 0);
 inline constexpr QColor kBlue(0, 0, 255);
 inline constexpr QColor kNavy(0, 0, 128);
 inline constexpr QColor kYellow(255, 255, 0);
-inline constexpr QColor kOlive(128, 128, 0);
 inline constexpr QColor kAqua(0, 255, 255);
 inline constexpr QColor kTeal(0, 128, 128);
 inline constexpr QColor kFuchsia(255, 0, 255);

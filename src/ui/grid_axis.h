@@ -29,7 +29,6 @@ class GridAxis {
   int Size(int line) const { return sizes_[line]; }
 
   // How far the lines that are not fixed have been scrolled.
-  int scroll() const { return scroll_; }
   void SetScroll(int pixels) { scroll_ = pixels; }
 
   int Start(int line) const { return Offset(line) - (line < fixed_ ? 0 : scroll_); }

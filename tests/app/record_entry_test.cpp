@@ -118,7 +118,8 @@ TEST_F(RecordEntryTest, TheKeyboardStaysOnTheCardAndAStrayDigitChangesNoClass) {
   Click(card(), "OK");
   EXPECT_EQ(window().focusWidget(), Find(card(), "Попередні дані"));
 
-  AddRecord({.keys = "2"});
+  FillCard({.keys = "2"});
+  Click(card(), "OK");
   QTest::keyClick(window().focusWidget(), Qt::Key_Escape);
   EXPECT_EQ(window().focusWidget(), Marks());
   EXPECT_THAT(MarksOf(SaveAndRead().back()), ElementsAre(7, 8, 9, 0, 0, 0, 0, 0, 0));

@@ -16,12 +16,6 @@ TEST(Fixed, RoundsOnceWithHalvesAwayFromZero) {
   }
 }
 
-TEST(Fixed, MeanIsTakenOverTheShownValues) {
-  const std::vector values = {Fixed<2>::FromScaled(100), Fixed<2>::FromScaled(101)};
-  EXPECT_EQ(ToText(Fixed<2>::Mean(values)), "1,01");
-  EXPECT_EQ(Fixed<2>::Mean({}), std::nullopt);
-}
-
 TEST(Fixed, RoundsHalvesToTheEvenNeighbourOnRequest) {
   for (const auto& [scaled, whole] :
        {std::pair{5, 0}, {15, 2}, {25, 2}, {26, 3}, {-25, -2}, {-35, -4}}) {

@@ -98,7 +98,8 @@ void RecordCard::BeginEntry() {
 void RecordCard::AwaitChange() { fields_.ok->setEnabled(false); }
 
 void RecordCard::RegainFocus() {
-  if (previous_) return fields_.previous->setFocus();
+  // Over typed marks, one Enter too many on that button would wipe them.
+  if (previous_ && rows_.empty()) return fields_.previous->setFocus();
   (fields_.tall_marks->isHidden() ? fields_.marks : fields_.tall_marks)->setFocus();
 }
 
