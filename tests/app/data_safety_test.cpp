@@ -177,6 +177,8 @@ struct Damage {
   int changes;
 };
 
+void PrintTo(const Damage& damage, std::ostream* out) { *out << damage.name; }
+
 class MutatedFile : public testing::TestWithParam<Damage> {};
 
 TEST_P(MutatedFile, GivesAMessageOrAValidLoadThatEveryReportTakes) {
@@ -213,7 +215,7 @@ INSTANTIATE_TEST_SUITE_P(DataSafety, MutatedFile,
                          testing::Values(Damage{"Journal", kSampleJournal, 150},
                                          Damage{"Lists", kListFile, 25},
                                          Damage{"Preset", kPresetFile, 2}),
-                         [](const auto& info) { return info.param.name; });
+                         testing::PrintToStringParamName());
 
 }  // namespace
 }  // namespace keron
