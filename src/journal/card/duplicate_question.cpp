@@ -24,7 +24,7 @@ DuplicateQuestion::DuplicateQuestion(QWidget* parent) : QFrame(parent) {
     SetTextColor(label, color::kRed);
     top += 20;
   }
-  AddButton("TAK", 28, true);
+  yes_ = AddButton("TAK", 28, true);
   no_ = AddButton("HI", 108, false);
 }
 
@@ -37,6 +37,13 @@ void DuplicateQuestion::Ask() {
 
 void DuplicateQuestion::keyPressEvent(QKeyEvent* event) {
   if (event->key() == Qt::Key_Escape) no_->click();
+}
+
+// Tab stays with the two answers, as it would in a dialog.
+bool DuplicateQuestion::focusNextPrevChild(bool next) {
+  if (isHidden()) return QFrame::focusNextPrevChild(next);
+  (yes_->hasFocus() ? no_ : yes_)->setFocus(Qt::TabFocusReason);
+  return true;
 }
 
 QPushButton* DuplicateQuestion::AddButton(const QString& text, int left, bool replace) {

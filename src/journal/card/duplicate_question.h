@@ -20,11 +20,13 @@ class DuplicateQuestion : public QFrame {
   void Answered(bool replace);
 
  protected:
+  bool focusNextPrevChild(bool next) override;
   void keyPressEvent(QKeyEvent* event) override;
 
  private:
   QPushButton* AddButton(const QString& text, int left, bool replace);
 
+  QPushButton* yes_;
   QPushButton* no_;
 };
 
