@@ -105,7 +105,7 @@ class Explorer {
   }
 
  private:
-  // A command may change what the window exports, so each is followed by an export.
+  // In the methodical forms a command changes the view, so there each is followed by an export.
   static void RunCommands(QWidget& window) {
     QMenu* menu = Find<QMenuBar>(window)->actions().first()->menu();
     const auto run = [&](QAction* action) {

@@ -186,7 +186,7 @@ void MainWindow::ConnectHelpCommands() {
   connect(menu_.manual, &QAction::triggered, this, [this] {
     notice_board_->ShowPicture(kSupportPicture);
     if (!help_) help_ = new HelpWindow(this);
-    help_->Open();
+    help_->ShowManual();
   });
   connect(menu_.about, &QAction::triggered, this, [this] {
     notice_board_->ShowPicture(kInstitutionPicture);

@@ -60,7 +60,7 @@ HelpWindow::HelpWindow(QWidget* main_window) : QDialog(main_window), text_(new Q
   AddLink("Робота у мережі", 250);
 }
 
-void HelpWindow::Open() {
+void HelpWindow::ShowManual() {
   PlaceOverParent(this, kSize, {230, 25});
   show();
   raise();

@@ -17,7 +17,7 @@ class HelpWindow : public QDialog {
   explicit HelpWindow(QWidget* main_window);
 
   // Shows the manual's beginning, at the window's place over the main window.
-  void Open();
+  void ShowManual();
 
  private:
   void AddLink(const QString& title, int line);

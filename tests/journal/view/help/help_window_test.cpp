@@ -14,7 +14,7 @@ namespace {
 
 class Help : public testing::Test {
  protected:
-  Help() { window_.Open(); }
+  Help() { window_.ShowManual(); }
 
   QTextBlock Line(int number) const { return text_->document()->findBlockByNumber(number); }
 
@@ -52,7 +52,7 @@ TEST_F(Help, EachLinkBringsItsHeadingIntoSightFromEitherEnd) {
   }
 
   window_.close();
-  window_.Open();
+  window_.ShowManual();
   EXPECT_TRUE(IsInSight(0));
 }
 
