@@ -24,4 +24,6 @@ QStringList ClassNumberTexts() {
 
 QStringList ClassLetters() { return {"А", "Б", "В"}; }
 
+QStringList ClassSubgroups() { return {"1", "2", "3", "4", "5", "6", "7", "8"}; }
+
 }  // namespace keron

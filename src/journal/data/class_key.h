@@ -37,8 +37,9 @@ inline constexpr const char* kNoneItem = " ";
 // The selector's item for a letter or a subgroup.
 inline QString ItemOrNone(const QString& value) { return value.isEmpty() ? kNoneItem : value; }
 
-// " 1" to "11", and "А", "Б", "В".
+// " 1" to "11", "А", "Б", "В", and "1" to "8".
 QStringList ClassNumberTexts();
 QStringList ClassLetters();
+QStringList ClassSubgroups();
 
 }  // namespace keron

@@ -128,7 +128,7 @@ ListsFields::ListsFields(QWidget* panel, ListDraft& draft)
 
   class_number->SetItems(ClassNumberTexts());
   letter->SetItems(QStringList{kNoneItem} + ClassLetters());
-  subgroup->SetItems({kNoneItem, "1", "2", "3", "4", "5", "6", "7", "8"});
+  subgroup->SetItems(QStringList{kNoneItem} + ClassSubgroups());
   class_list->setToolTip("Список класів");
   class_count->setToolTip("Кількість класів");
   with_subgroups->setToolTip("з підгрупами");

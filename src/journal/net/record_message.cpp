@@ -62,6 +62,10 @@ std::optional<int> ParseCount(const QString& text, int most) {
   return number >= 1 && number <= most ? std::optional(number) : std::nullopt;
 }
 
+bool IsNoneOrOneOf(const QString& text, const QStringList& items) {
+  return text.isEmpty() || items.contains(text);
+}
+
 Result<Record> ParseHeader(const QStringList& lines) {
   for (const auto& [line, name, shortest, longest] : kTextRules) {
     if (!Fits(lines[line], shortest, longest)) return BadField(name);
@@ -70,6 +74,8 @@ Result<Record> ParseHeader(const QStringList& lines) {
   if (!date) return BadField("Дата");
   const auto class_key = ClassKey::FromTexts(lines[kClassNumber], lines[kLetter], lines[kSubgroup]);
   if (!ClassNumberTexts().contains(class_key.NumberText())) return BadField("Клас");
+  if (!IsNoneOrOneOf(class_key.letter, ClassLetters())) return BadField("Літера");
+  if (!IsNoneOrOneOf(class_key.subgroup, ClassSubgroups())) return BadField("Підгрупа");
 
   return Record{.school = lines[kSchool],
                 .class_key = class_key,
