@@ -1,8 +1,10 @@
+#include <QTabBar>
 #include <QTest>
 
 #include "app/running_program.h"
 #include "base/files.h"
 #include "journal/data/lists_file.h"
+#include "methodical/methodical_forms_window.h"
 
 namespace keron {
 namespace {
@@ -129,20 +131,66 @@ TEST_F(NetworkTest, AChangedCardIsSentOnlyWithItsTeachersPin) {
   EXPECT_EQ(server_.SaveAndRead(), wanted);
 }
 
-TEST_F(NetworkTest, JunkAndAForgedPinChangeNothingAndAreShown) {
+TEST_F(NetworkTest, ForgedAndHostileMessagesChangeNoReportAndAreShown) {
   Click(server_.Switch());
-  Record forged = sample_.front();
-  ASSERT_EQ(forged.teacher, kTeacherWithPin);
-  forged.teacher_code = forged.teacher_code.WithPin("1234", false);
-  SendBytes(QByteArray("junk\r\n").repeated(20));
-  SendBytes(EncodeRecordMessage(forged));
+  Record forged_pin = sample_.front();
+  ASSERT_EQ(forged_pin.teacher, kTeacherWithPin);
+  forged_pin.teacher_code = forged_pin.teacher_code.WithPin("1234", false);
+  std::vector<std::pair<QByteArray, QString>> messages = {
+      {QByteArray("junk\r\n").repeated(20), "Кількість учнів"},
+      {EncodeRecordMessage(forged_pin), "пароль не збігається"}};
+  // The lists hold no PIN for a school they do not know, yet the teacher report counts by name.
+  for (int day = 1; day <= 5; ++day) {
+    Record forged_school = forged_pin;
+    forged_school.school = "ZZ-99";
+    forged_school.teacher_code = TeacherCode::FromText("01111Aн");
+    forged_school.date = forged_school.date.addDays(-day);
+    for (PupilMark& entry : forged_school.marks) entry.mark = 1;
+    messages.emplace_back(EncodeRecordMessage(forged_school), "школи ZZ-99 немає у списках");
+  }
 
-  ASSERT_TRUE(QTest::qWaitFor([&] { return server_.Alarm().contains("записів: 2"); }));
-  const QString hint = server_.Alarm();
-  EXPECT_TRUE(hint.contains("127.0.0.1") && hint.contains("пароль")) << hint;
-  EXPECT_FALSE(hint.contains("1234") || hint.contains("9040")) << hint;
+  int refusals = 0;
+  const auto expect_shown = [&](const QString& reason) {
+    const QString count = QString("записів: %1\n").arg(++refusals);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return server_.Alarm().contains(count); })) << reason;
+    const QString hint = server_.Alarm();
+    EXPECT_TRUE(hint.contains("відправник: 127.0.0.1") && hint.contains(reason)) << hint;
+    EXPECT_FALSE(hint.contains("1234") || hint.contains("9040")) << hint;
+  };
+  for (const auto& [bytes, reason] : messages) {
+    SendBytes(bytes);
+    expect_shown(reason);
+  }
   Click(server_.Switch());
+
   EXPECT_FALSE(server_.IsEnabled("Файл", "Зберегти")) << "There is nothing to save";
+  {
+    ModalAnswers answers;
+    answers.Expect([](QWidget& report) {
+      const char* tables[] = {"teacher-indicators", "teacher-works", "teacher-class-averages",
+                              "teacher-control-types"};
+      for (int tab = 0; tab < 4; ++tab) {
+        Find<QTabBar>(report)->setCurrentIndex(tab);
+        EXPECT_TRUE(
+            SameCells(Find<Grid>(report)->ToTable(), ExpectedTable(kOneSchool, tables[tab])))
+            << tables[tab];
+      }
+      report.close();
+    });
+    server_.Choose("Обробка", "Рейтинг пед.діяльності");
+  }
+  {
+    ModalAnswers answers;
+    answers.Expect([](QWidget& report) {
+      EXPECT_TRUE(SameCells(Find<Grid>(report, "За алфавітом, покласно")->ToTable(),
+                            ExpectedTable(kOneSchool, "school-averages")));
+      report.close();
+    });
+    server_.Choose("Обробка", "Табель успішності школи");
+  }
+  server_.Choose("Обробка", "Методичнi форми");
+  EXPECT_TRUE(SameCells(Find<Grid>(*Find<MethodicalFormsWindow>(server_.window()))->ToTable(),
+                        ExpectedTable(kOneSchool, "methodical-counts")));
 }
 
 TEST_F(NetworkTest, ReceptionLeavesTheOperatorsCardAndQuestionAlone) {

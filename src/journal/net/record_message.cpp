@@ -136,11 +136,26 @@ std::optional<Result<Record>> MessageParser::Next() {
   }
 }
 
-Status CheckSenderPin(const Record& record, const ListsTable& lists) {
-  const Teacher* teacher = lists.FindTeacher(record.school, record.teacher);
-  const QString pin = teacher ? teacher->code.Pin() : QString();
-  if (pin.isEmpty() || pin == record.teacher_code.Pin()) return {};
-  return Error{"пароль не збігається зі списками, учитель " + teacher->name};
+Status CheckSender(const Record& record, const ListsTable& lists) {
+  if (!lists.SchoolHasLists(record.school)) {
+    return Error{"школи " + record.school + " немає у списках"};
+  }
+  // The reports know a teacher by name alone, so a name that the record's school does not list is
+  // guarded by the PINs that it has in the others.
+  QStringList pins;
+  if (const Teacher* teacher = lists.FindTeacher(record.school, record.teacher)) {
+    pins.append(teacher->code.Pin());
+  } else {
+    for (const SchoolList& list : lists.lists) {
+      const Teacher* namesake = lists.FindTeacher(list.school, record.teacher);
+      if (namesake && std::holds_alternative<TeacherList>(list.content)) {
+        pins.append(namesake->code.Pin());
+      }
+    }
+  }
+  pins.removeAll(QString());
+  if (pins.isEmpty() || pins.contains(record.teacher_code.Pin())) return {};
+  return Error{"пароль не збігається зі списками, учитель " + record.teacher};
 }
 
 }  // namespace keron

@@ -26,7 +26,8 @@ class MessageParser {
   QStringList lines_;
 };
 
-// Refuses a record sent in the name of a teacher for whom the lists hold another PIN.
-Status CheckSenderPin(const Record& record, const ListsTable& lists);
+// Refuses a record of a school that the lists do not hold, and one sent in the name of a teacher
+// for whom the lists hold another PIN.
+Status CheckSender(const Record& record, const ListsTable& lists);
 
 }  // namespace keron

@@ -82,7 +82,7 @@ void NetworkExchange::SwitchServer(bool on) {
 }
 
 Status NetworkExchange::Store(Record record) {
-  if (Status checked = CheckSenderPin(record, data_.lists()); !checked.ok()) return checked;
+  if (Status checked = CheckSender(record, data_.lists()); !checked.ok()) return checked;
   record.date = std::min(record.date, data_.Today());
   document_.Receive(std::move(record));
   return {};

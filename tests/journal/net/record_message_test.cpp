@@ -151,16 +151,30 @@ TEST(RecordMessage, AMutatedOneIsRefusedOrSurvivesASave) {
   }
 }
 
-TEST(RecordMessage, OnlyAPinThatTheListsHoldIsChecked) {
-  const ListsTable lists = LoadSample(kOneSchool).lists;
-  const std::tuple<const char*, const char*, const char*, bool> cases[] = {
-      {"KX-3", "Гайдай А.А.", "19040Aн", true},    {"KX-3", "Гайдай А.А.", "09041Aн", false},
-      {"KX-3", "Гайдай А.А.", "00000Aн", false},   {"KX-7", "Гайдай А.А.", "09041Aн", true},
-      {"KX-3", "Андрієнко Н.Є.", "01111Aн", true}, {"KX-3", "Новий Н.Н.", "01111Aн", true}};
-  for (const auto& [school, teacher, code, is_accepted] : cases) {
+TEST(RecordMessage, ASenderIsCheckedAgainstTheLists) {
+  constexpr const char* kAccepted = "";
+  constexpr const char* kWrongPin = "пароль не збігається";
+  const std::tuple<const char*, const char*, const char*, const char*, const char*> cases[] = {
+      {kOneSchool, "KX-3", "Гайдай А.А.", "19040Aн", kAccepted},
+      {kOneSchool, "KX-3", "Гайдай А.А.", "09041Aн", kWrongPin},
+      {kOneSchool, "KX-3", "Гайдай А.А.", "00000Aн", kWrongPin},
+      {kOneSchool, "KX-3", "Андрієнко Н.Є.", "01111Aн", kAccepted},
+      {kOneSchool, "KX-3", "Новий Н.Н.", "01111Aн", kAccepted},
+      // The lists of an unknown school would let any name through.
+      {kOneSchool, "ZZ-99", "Гайдай А.А.", "01111Aн", "школи ZZ-99 немає у списках"},
+      {kOneSchool, "KX-7", "Новий Н.Н.", "00000Aн", "школи KX-7 немає"},
+      // The reports know the teachers of all schools by name.
+      {kTwoSchools, "KX-7", "Ґонта Ю.Ю.", "00000Aн", kWrongPin},
+      {kTwoSchools, "KX-7", "Ґонта Ю.Ю.", "07161Aн", kAccepted},
+      {kTwoSchools, "KX-7", "Їжак Є.Б.", "07161Aн", kWrongPin},
+      {kTwoSchools, "KX-7", "Їжак Є.Б.", "07654Aн", kAccepted}};
+  for (const auto& [sample, school, teacher, code, refusal] : cases) {
     const Record record{
         .school = school, .teacher = teacher, .teacher_code = TeacherCode::FromText(code)};
-    EXPECT_EQ(CheckSenderPin(record, lists).ok(), is_accepted) << school << teacher << code;
+    const Status checked = CheckSender(record, LoadSample(sample).lists);
+    EXPECT_EQ(checked.ok() ? "" : checked.error().message.left(QString(refusal).size()),
+              QString(refusal))
+        << sample << school << teacher << code;
   }
 }
 
