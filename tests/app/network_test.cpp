@@ -161,7 +161,16 @@ TEST_F(NetworkTest, ForgedAndHostileMessagesChangeNoReportAndAreShown) {
     SendBytes(bytes);
     expect_shown(reason);
   }
-  Click(server_.Switch());
+  {
+    // Silent peers that take every place shut a newcomer out.
+    std::list<QTcpSocket> crowd(RecordServer::kMostConnections + 1);
+    for (QTcpSocket& peer : crowd) {
+      peer.connectToHost(QHostAddress::LocalHost, port_);
+      ASSERT_TRUE(peer.waitForConnected());
+    }
+    expect_shown("одночасно відкрито понад 128 з'єднань");
+    Click(server_.Switch());
+  }
 
   EXPECT_FALSE(server_.IsEnabled("Файл", "Зберегти")) << "There is nothing to save";
   {

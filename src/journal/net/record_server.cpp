@@ -31,6 +31,7 @@ struct RecordServer::Connection {
   std::unique_ptr<QTcpSocket> socket;
   QString sender = socket->peerAddress().toString();
   MessageParser parser;
+  bool has_delivered = false;
   QTimer patience;  // Runs out once.
 };
 
@@ -63,7 +64,11 @@ void RecordServer::Stop() {
 
 void RecordServer::Accept() {
   while (QTcpSocket* socket = listener_.nextPendingConnection()) {
-    if (std::ssize(connections_) == kMostConnections) MakeRoom();
+    if (std::ssize(connections_) == kMostConnections) ServeWhatHasArrived();
+    if (std::ssize(connections_) == kMostConnections) {
+      TurnAway(socket);
+      continue;
+    }
 
     Connection& connection = connections_.emplace_back(socket);
     socket->setReadBufferSize(kReadBufferSize);
@@ -97,6 +102,7 @@ bool RecordServer::Serve(Connection& connection) {
       emit Refused(connection.sender, stored.error().message);
       return false;
     }
+    connection.has_delivered = true;
     connection.patience.start();
   }
   return true;
@@ -110,14 +116,25 @@ void RecordServer::Finish(Connection& connection) {
   }
 }
 
-// The peer that holds the most connections loses its oldest, so it cannot crowd the others out.
-void RecordServer::MakeRoom() {
-  QHash<QString, int> held;
-  for (const Connection& connection : connections_) ++held[connection.sender];
-  const auto oldest = std::ranges::max_element(
-      connections_, {}, [&](const Connection& connection) { return held[connection.sender]; });
-  Finish(*oldest);
-  connections_.erase(oldest);
+// Peers that have sent their message and gone may not have been heard of yet. This frees their
+// places, and stores their records before any that come after them. The first read takes in all
+// that has arrived, and the second hears of the end.
+void RecordServer::ServeWhatHasArrived() {
+  for (Connection& connection : connections_) {
+    for (int read = 0; read < 2 && connection.socket->waitForReadyRead(0); ++read) {
+    }
+  }
+  ServeAll();
+}
+
+// A peer over the limit is closed at once. A message that it has already sent whole is kept.
+void RecordServer::TurnAway(QTcpSocket* socket) {
+  Connection connection(socket);
+  connection.socket->waitForReadyRead(0);
+  if (Serve(connection) && (connection.parser.IsInsideMessage() || !connection.has_delivered)) {
+    emit Refused(connection.sender,
+                 QString("одночасно відкрито понад %1 з'єднань").arg(kMostConnections));
+  }
 }
 
 }  // namespace keron

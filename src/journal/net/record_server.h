@@ -39,7 +39,8 @@ class RecordServer : public QObject {
   // Returns whether the connection's messages have all been sound.
   bool Serve(Connection& connection);
   void Finish(Connection& connection);
-  void MakeRoom();
+  void ServeWhatHasArrived();
+  void TurnAway(QTcpSocket* socket);
 
   Store store_;
   std::chrono::milliseconds patience_;

@@ -54,10 +54,12 @@ class ConnectionTest : public testing::Test {
 
 TEST_F(ConnectionTest, ABurstBeyondTheConnectionLimitIsStoredInOrder) {
   Journal sent;
-  for (int i = 0; i < RecordServer::kMostConnections + 20; ++i) {
+  for (int i = 0; i < 300; ++i) {
     sent.push_back(record_);
     sent.back().topic = QString::number(i);
-    Peer(EncodeRecordMessage(sent.back())).close();
+    // Some senders keep their connection open after the message.
+    QTcpSocket& peer = Peer(EncodeRecordMessage(sent.back()));
+    if (i % 2 == 0) peer.close();
   }
   ASSERT_TRUE(Stores(sent.size()));
   EXPECT_EQ(stored_, sent);
@@ -72,14 +74,25 @@ TEST_F(ConnectionTest, BadPeersAreRefusedAndHoldNobodyUp) {
   ASSERT_TRUE(QTest::qWaitFor([&] { return refusals_.size() == 2; }));
   EXPECT_EQ(refusals_.last().first(), "127.0.0.2");
 
+  // A crowd that takes every place keeps them, and each newcomer is refused at once unless it has
+  // already brought its whole message.
   QTcpSocket& first_of_crowd = Peer({}, "127.0.0.3");
-  for (int i = 0; i < RecordServer::kMostConnections; ++i) Peer({}, "127.0.0.3");
-  EXPECT_TRUE(GetsClosed(first_of_crowd));
+  for (int i = 2; i < RecordServer::kMostConnections; ++i) Peer({}, "127.0.0.3");
+  EXPECT_TRUE(GetsClosed(Peer({}, "127.0.0.4")));
+  EXPECT_TRUE(GetsClosed(Peer(message_.first(30), "127.0.0.5")));
+  Peer(message_, "127.0.0.6").close();
+  ASSERT_TRUE(Stores(1));
+  ASSERT_EQ(refusals_.size(), 4);
+  for (const int refusal : {2, 3}) {
+    EXPECT_EQ(refusals_[refusal].last(), "одночасно відкрито понад 128 з'єднань");
+    EXPECT_EQ(refusals_[refusal].first(), QString("127.0.0.%1").arg(refusal + 2));
+  }
+  EXPECT_EQ(first_of_crowd.state(), QAbstractSocket::ConnectedState);
 
   Write(slow, message_.sliced(30));
-  ASSERT_TRUE(Stores(1));
-  EXPECT_THAT(stored_, ElementsAre(record_));
-  EXPECT_EQ(refusals_.size(), 2);
+  ASSERT_TRUE(Stores(2));
+  EXPECT_THAT(stored_, ElementsAre(record_, record_));
+  EXPECT_EQ(refusals_.size(), 4);
 }
 
 TEST_F(ConnectionTest, WhatWasSentBeforeTheServerStoppedIsKept) {
