@@ -172,7 +172,9 @@ TEST_F(NetworkTest, ForgedAndHostileMessagesChangeNoReportAndAreShown) {
     Click(server_.Switch());
   }
 
+  EXPECT_EQ(server_.RecordCount(), count_);
   EXPECT_FALSE(server_.IsEnabled("Файл", "Зберегти")) << "There is nothing to save";
+  // The reports that count a teacher by name; the class and pupil reports also go by school.
   {
     ModalAnswers answers;
     answers.Expect([](QWidget& report) {
