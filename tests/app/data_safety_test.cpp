@@ -14,7 +14,10 @@
 #include "app/running_program.h"
 #include "base/files.h"
 #include "journal/card/teacher_preset.h"
+#include "journal/data/data_folder.h"
 #include "journal/data/lists_file.h"
+#include "journal/data/school_years.h"
+#include "journal/lists/rollover.h"
 
 // Every change to a file goes through these (Qt gives a new file its name by linking it), so that a
 // test can count the changes and kill the process at any one of them.
@@ -150,6 +153,39 @@ TEST(DataSafety, ASaveThatFailsOrIsKilledLeavesTheOldFileWhole) {
   }
   EXPECT_EQ(ReadYearLists(folder.filePath(kSampleYear)).table.schools, QStringList{"KX-3"})
       << "What a killed save leaves behind must not be taken for a school";
+}
+
+TEST(DataSafety, ANewYearKilledAtAnyChangeLeavesTheOldYearInUse) {
+  const ScratchFolder folder(kTwoSchools);
+  const QDir root(folder.path());
+  const YearStep step = *ProposeNewYear(folder.path());
+  const int changes =
+      CountFileChanges([&] { ASSERT_TRUE(IsOk(CreateNewYear(root.path(), step))); });
+  const ListsTable rolled_over = ReadYearLists(root.filePath(step.to)).table;
+  ASSERT_EQ(rolled_over, RolloverSchoolLists(LoadSample(kTwoSchools).lists));
+  ASSERT_TRUE(QDir(root.filePath(step.to)).removeRecursively());
+
+  int unfinished_years = 0;
+  for (int change = 1; change <= changes; ++change) {
+    for (const bool halfway : {false, true}) {
+      SCOPED_TRACE(testing::Message() << change << (halfway ? " halfway" : ""));
+      EXPECT_EXIT((DieAtFileChange(change, halfway), CreateNewYear(root.path(), step).ok()),
+                  testing::KilledBySignal(SIGKILL), "");
+      EXPECT_THAT(ScanYearFolders(root.path()), testing::ElementsAre(kSampleYear));
+      unfinished_years +=
+          root.entryList(QDir::Dirs | QDir::Hidden | QDir::NoDotAndDotDot).size() - 1;
+
+      DataFolder data(root.path(), {}, SampleToday);
+      EXPECT_THAT(data.OpenNewestYear(), testing::IsEmpty());
+      EXPECT_EQ(data.year(), kSampleYear);
+      EXPECT_THAT(root.entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot),
+                  testing::ElementsAre(kSampleYear))
+          << "What the kill left is removed at the start";
+    }
+  }
+  EXPECT_GT(unfinished_years, 0) << "The kills came too late to leave anything";
+  ASSERT_TRUE(IsOk(CreateNewYear(root.path(), step)));
+  EXPECT_EQ(ReadYearLists(root.filePath(step.to)).table, rolled_over);
 }
 
 // The files are mostly zeros, so the changes are aimed at the bytes that mean something.

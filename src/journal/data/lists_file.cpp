@@ -197,11 +197,15 @@ Status ReadSchoolFile(const QString& path, std::vector<SchoolList>& lists) {
   return Error{message + "\nЗавантажено лише цілі списки."};
 }
 
+QStringList ListFileNames(const QString& year_path) {
+  return QDir(year_path).entryList({QString(kNamePrefix) + "*" + kNameSuffix}, QDir::Files,
+                                   QDir::Name);
+}
+
 LoadedLists ReadYearLists(const QString& year_path) {
   LoadedLists loaded;
   const QDir folder(year_path);
-  const QString pattern = QString(kNamePrefix) + "*" + kNameSuffix;
-  for (const QString& name : folder.entryList({pattern}, QDir::Files, QDir::Name)) {
+  for (const QString& name : ListFileNames(year_path)) {
     loaded.table.schools.append(name.sliced(kNamePrefix.size()).chopped(kNameSuffix.size()));
     const Status read = ReadSchoolFile(folder.filePath(name), loaded.table.lists);
     if (!read.ok()) loaded.problems.append(read.error().message);

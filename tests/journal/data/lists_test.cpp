@@ -119,6 +119,17 @@ TEST(DataFolder, OpensTheLatestYearOrMakesTheFirst) {
   EXPECT_EQ(data.year(), "2099-00");
 }
 
+TEST(DataFolder, ANewestYearWithoutListsSaysWhereTheyAre) {
+  const ScratchFolder folder(kOneSchool);
+  ASSERT_TRUE(QDir(folder.path()).mkdir("2026-27"));
+  DataFolder data(folder.path(), {}, SampleToday);
+  const QStringList problems = data.OpenNewestYear();
+  EXPECT_EQ(data.year(), "2026-27");
+  ASSERT_EQ(problems.size(), 1);
+  EXPECT_TRUE(problems[0].contains("\"2026-27\"") && problems[0].contains("\"2025-26\""))
+      << problems[0];
+}
+
 TEST(NoticeTexts, AnnouncementsFillTheFivePicturesAndNoMore) {
   AnnouncementList list;
   for (int line = 1; line <= 29; ++line) list.lines.append(line % 6 ? QString::number(line) : "");
