@@ -13,7 +13,7 @@ Error FileError(const char* what, const QString& path, const QFileDevice& file) 
 }
 
 // A save that was killed can leave its whole new copy beside the file, named as QSaveFile names
-// it: the file's name, a point and six random letters. A year's journal is over a hundred
+// it: the file's name, a point and six random characters. A year's journal is over a hundred
 // megabytes, so these are not left to pile up. What cannot be removed now waits for the next save.
 void RemoveLeftoverCopies(const QString& path) {
   const QFileInfo file(path);
