@@ -32,6 +32,10 @@ std::optional<uchar> ByteOf(char32_t character) {
   return kFirstUpperByte + (found - kUpperCharacters.begin());
 }
 
+bool IsControlCharacter(char32_t character) {
+  return QChar::category(character) == QChar::Other_Control;
+}
+
 char16_t StorableCharacter(char32_t character) {
   switch (character) {
     case u'\u02BC':  // The apostrophe of Ukrainian keyboard layouts.
@@ -41,7 +45,7 @@ char16_t StorableCharacter(char32_t character) {
     case u'\u2212':
       return u'-';
   }
-  if (character < u' ' || QChar::isSpace(character)) return u' ';
+  if (IsControlCharacter(character) || QChar::isSpace(character)) return u' ';
   return ByteOf(character) ? character : u'?';
 }
 
@@ -59,6 +63,11 @@ QByteArray EncodeCp1251(QStringView text) {
     return static_cast<char>(ByteOf(character.unicode()).value_or('?'));
   });
   return bytes;
+}
+
+bool HasControlCharacters(QStringView text) {
+  return std::ranges::any_of(
+      text, [](QChar character) { return IsControlCharacter(character.unicode()); });
 }
 
 QString ToStorableText(const QString& text) {

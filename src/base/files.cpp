@@ -12,11 +12,27 @@ Error FileError(const char* what, const QString& path, const QFileDevice& file) 
   return {QString("%1 \"%2\".\n%3").arg(what, QDir::toNativeSeparators(path), file.errorString())};
 }
 
+// A save that was killed can leave its whole new copy beside the file, named as QSaveFile names
+// it: the file's name, a point and six random characters. A year's journal is over a hundred
+// megabytes, so these are not left to pile up. What cannot be removed now waits for the next save.
+void RemoveLeftoverCopies(const QString& path) {
+  const QFileInfo file(path);
+  static const QRegularExpression kRandomPart("^[A-Za-z0-9]{6}$");
+  const QString prefix = file.fileName() + '.';
+  const QDir folder = file.absoluteDir();
+  for (const QString& name : folder.entryList({prefix + "??????"}, QDir::Files | QDir::Hidden)) {
+    if (name.startsWith(prefix) && kRandomPart.match(name.sliced(prefix.size())).hasMatch()) {
+      QFile::remove(folder.filePath(name));
+    }
+  }
+}
+
 }  // namespace
 
 Status ReplaceFile(const QString& path, const std::function<Status(const WriteBytes&)>& fill) {
   constexpr const char* kFailure = "Не вдалося записати файл";
 
+  RemoveLeftoverCopies(path);
   QSaveFile file(path);
   if (!file.open(QIODevice::WriteOnly | QIODevice::Unbuffered)) {
     return FileError(kFailure, path, file);

@@ -14,11 +14,9 @@ TEST(Cp1251, AgreesWithTheStandardTableBothWays) {
 }
 
 TEST(Cp1251, TypedTextBecomesWhatAFileCanKeep) {
-  const std::pair<const char*, const char*> cases[] = {{"Дем\u02BCян", "Дем'ян"},
-                                                       {"і\u0308и\u0306", "їй"},
-                                                       {"Оле\u0301на\u200B", "Олена"},
-                                                       {"а\tб\nв", "а б в"},
-                                                       {"α\u2212😀 №", "?-? №"}};
+  const std::pair<const char*, const char*> cases[] = {
+      {"Дем\u02BCян", "Дем'ян"}, {"і\u0308и\u0306", "їй"}, {"Оле\u0301на\u200B", "Олена"},
+      {"а\tб\nв", "а б в"},      {"а\x7f\u0098б", "а  б"}, {"α\u2212😀 №", "?-? №"}};
   for (const auto& [typed, kept] : cases) EXPECT_EQ(ToStorableText(typed), kept);
 }
 

@@ -18,7 +18,7 @@ QString ClassKey::ClassText() const {
 
 QStringList ClassNumberTexts() {
   QStringList texts;
-  for (int number = 1; number <= 11; ++number) texts.append(ClassKey{number}.NumberText());
+  for (int number = 1; number <= kLastClass; ++number) texts.append(ClassKey{number}.NumberText());
   return texts;
 }
 

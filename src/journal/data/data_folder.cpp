@@ -7,6 +7,24 @@
 #include "journal/data/school_years.h"
 
 namespace keron {
+namespace {
+
+std::optional<QString> LatestYearWithLists(const QDir& root, QStringList folders) {
+  folders.removeIf(
+      [&](const QString& name) { return ListFileNames(root.filePath(name)).isEmpty(); });
+  return NewestYearFolder(folders);
+}
+
+QString YearWithoutListsMessage(const QDir& root, const QString& year, const QString& older) {
+  return QString(
+             "У папці навчального року \"%1\" немає жодного файла списків, тому журналом "
+             "користуватися не можна.\n"
+             "Списки є в році \"%2\". Щоб працювати з ними, перейменуйте папку\n%3\n"
+             "(наприклад, на \"%1 без списків\") і запустіть програму знову.")
+      .arg(year, older, QDir::toNativeSeparators(root.filePath(year)));
+}
+
+}  // namespace
 
 DataFolder::DataFolder(QString root, Settings settings, Calendar calendar)
     : root_(std::move(root)), settings_(std::move(settings)), calendar_(std::move(calendar)) {}
@@ -22,11 +40,15 @@ QStringList DataFolder::OwnListFiles() const {
 }
 
 QStringList DataFolder::OpenNewestYear() {
-  const QString year =
-      NewestYearFolder(ScanYearFolders(root_)).value_or(YearFolderName(Today().year()));
+  RemoveUnfinishedYears(root_);
+  const QStringList folders = ScanYearFolders(root_);
+  const QString year = NewestYearFolder(folders).value_or(YearFolderName(Today().year()));
   const Status made = MakeFolder(PathOfYear(year));
   QStringList problems = OpenYear(year);
   if (!made.ok()) problems.prepend(made.error().message);
+  if (const std::optional<QString> older = LatestYearWithLists(root_, folders)) {
+    if (*older != year) problems.append(YearWithoutListsMessage(root_, year, *older));
+  }
   return problems;
 }
 

@@ -32,7 +32,8 @@ class DataFolder : public QObject {
   QStringList OwnListFiles() const;
 
   // Both read the year's lists and return what the user should be told about them. The newest
-  // year is made, from today's date, when there is none.
+  // year is made, from today's date, when there is none; when it has no lists but an older year
+  // has, the user is told how to go back to them.
   [[nodiscard]] QStringList OpenNewestYear();
   [[nodiscard]] QStringList OpenYear(const QString& year);
 

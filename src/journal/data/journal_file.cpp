@@ -59,16 +59,21 @@ class BlockStream {
   QByteArrayView unread_;
 };
 
-// The same few names fill the whole file; each is converted once and then shared.
+// The same few names fill the whole file; each is converted and checked once and then shared.
 class TextPool {
  public:
+  struct Text {
+    QString text;
+    bool has_control_characters;
+  };
+
   explicit TextPool(QString (*tidy)(const QString&) = nullptr) : tidy_(tidy) {}
 
-  const QString& Get(QByteArrayView bytes) {
+  const Text& Get(QByteArrayView bytes) {
     const std::string_view key(bytes.data(), bytes.size());
     if (const auto found = texts_.find(key); found != texts_.end()) return found->second;
-    const QString text = DecodeCp1251(bytes);
-    return texts_.emplace(key, tidy_ ? tidy_(text) : text).first->second;
+    const QString text = tidy_ ? tidy_(DecodeCp1251(bytes)) : DecodeCp1251(bytes);
+    return texts_.emplace(key, Text{text, HasControlCharacters(text)}).first->second;
   }
 
  private:
@@ -77,7 +82,7 @@ class TextPool {
   };
 
   QString (*tidy_)(const QString&);
-  std::unordered_map<std::string, QString, Hash, std::equal_to<>> texts_;
+  std::unordered_map<std::string, Text, Hash, std::equal_to<>> texts_;
 };
 
 // Finds duplicates without going through the whole journal for each record loaded.
@@ -128,8 +133,9 @@ class JournalReader {
     const qint64 pupils = header.Int(kPupilCount);
     if (pupils < 0 || 2 * pupils > blocks_.BlocksLeft()) return false;
 
-    Record record = ReadHeader(header);
-    bool is_sound = !header.damaged() && record.date.isValid();
+    bool is_sound = true;
+    Record record = ReadHeader(header, is_sound);
+    is_sound = is_sound && !header.damaged() && IsPossible(record);
     if (is_sound && accepts && !accepts(record)) return Skip(2 * pupils);
 
     record.marks.resize(pupils);
@@ -142,17 +148,31 @@ class JournalReader {
     return true;
   }
 
-  Record ReadHeader(BlockReader& header) {
-    const auto shared = [&](TextField field) { return texts_.Get(header.Bytes(field)); };
-    return {.school = shared(kSchool),
-            .class_key = {header.Int(kClassNumber), shared(kLetter).trimmed(),
-                          shared(kSubgroup).trimmed()},
-            .subject = shared(kSubject),
-            .teacher = shared(kTeacher),
-            .kind = shared(kKind),
-            .date = ParseJournalDate(shared(kDate)).value_or(QDate()),
-            .topic = header.Text(kTopic),
-            .teacher_code = TeacherCode::FromText(codes_.Get(header.Bytes(kCode)))};
+  // Clears `is_sound` for a text that no card can make.
+  Record ReadHeader(BlockReader& header, bool& is_sound) {
+    const auto checked = [&](const TextPool::Text& text) -> const QString& {
+      if (text.has_control_characters) is_sound = false;
+      return text.text;
+    };
+    const auto shared = [&](TextField field) { return checked(texts_.Get(header.Bytes(field))); };
+    Record record{.school = shared(kSchool),
+                  .class_key = {header.Int(kClassNumber), shared(kLetter).trimmed(),
+                                shared(kSubgroup).trimmed()},
+                  .subject = shared(kSubject),
+                  .teacher = shared(kTeacher),
+                  .kind = shared(kKind),
+                  .date = ParseJournalDate(shared(kDate)).value_or(QDate()),
+                  .topic = header.Text(kTopic),
+                  .teacher_code = TeacherCode::FromText(checked(codes_.Get(header.Bytes(kCode))))};
+    if (HasControlCharacters(record.topic)) is_sound = false;
+    return record;
+  }
+
+  // What a card can make: a class from 1 to 11 and every field that it asks for.
+  static bool IsPossible(const Record& record) {
+    return record.class_key.number >= 1 && record.class_key.number <= kLastClass &&
+           !record.school.isEmpty() && !record.subject.isEmpty() && !record.teacher.isEmpty() &&
+           !record.kind.isEmpty() && record.date.isValid();
   }
 
   bool ReadMarks(std::vector<PupilMark>& marks, bool& is_sound) {
@@ -160,8 +180,9 @@ class JournalReader {
       const auto block = blocks_.Next();
       if (!block) return false;
       BlockReader name(*block);
-      entry.pupil = pupils_.Get(name.Bytes(kPupil));
-      if (name.damaged()) is_sound = false;
+      const TextPool::Text& pupil = pupils_.Get(name.Bytes(kPupil));
+      entry.pupil = pupil.text;
+      if (name.damaged() || pupil.has_control_characters) is_sound = false;
     }
     for (PupilMark& entry : marks) {
       const auto block = blocks_.Next();

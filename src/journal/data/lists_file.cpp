@@ -2,6 +2,7 @@
 
 #include <QDir>
 
+#include "base/cp1251.h"
 #include "base/files.h"
 #include "journal/data/file_fields.h"
 #include "journal/data/journal.h"
@@ -59,34 +60,51 @@ std::optional<StoredList> DecodeList(QByteArrayView blocks) {
   return list;
 }
 
+// Whether the editor could have saved these names.
+bool AreNames(const QStringList& items) {
+  return std::ranges::none_of(
+      items, [](const QString& item) { return item.isEmpty() || HasControlCharacters(item); });
+}
+
 bool AddCodes(const StoredList& codes, std::vector<SchoolList>& lists) {
   if (lists.empty() || lists.back().school != codes.school) return false;
   auto* list = std::get_if<TeacherList>(&lists.back().content);
   if (!list) return false;
 
+  QStringList texts;
+  for (const QString& item : codes.items) texts.append(UnscrambleCodeText(item));
+  if (HasControlCharacters(texts.join(""))) return false;
   list->network = {codes.flag == "+", codes.long_text};
-  for (int i = 0; i < std::min(codes.items.size(), qsizetype(list->teachers.size())); ++i) {
-    list->teachers[i].code = TeacherCode::FromText(UnscrambleCodeText(codes.items[i]));
+  for (int i = 0; i < std::min(texts.size(), qsizetype(list->teachers.size())); ++i) {
+    list->teachers[i].code = TeacherCode::FromText(texts[i]);
   }
   return true;
 }
 
-// Returns false for a list that makes no sense.
+// Returns false for a list that makes no sense, which is then left out.
 bool AddList(const StoredList& stored, std::vector<SchoolList>& lists) {
+  if (stored.school.isEmpty() ||
+      HasControlCharacters(stored.school + stored.flag + stored.subgroup + stored.long_text)) {
+    return false;
+  }
   ListContent content;
   if (stored.kind > 0) {
+    if (stored.kind > kLastClass + 1 || !AreNames(stored.items)) return false;
     content = PupilList{{stored.kind, stored.flag.trimmed(), stored.subgroup.trimmed()},
                         Normalized(stored.items)};
   } else if (stored.kind == kTeachersKind) {
     TeacherList list{UnscrambleCodeText(stored.password), stored.long_text};
+    if (!AreNames(stored.items) || HasControlCharacters(list.admin_password)) return false;
     for (const QString& name : Normalized(stored.items)) list.teachers.push_back({name});
     content = list;
   } else if (stored.kind == kSubjectsKind) {
+    if (!AreNames(stored.items)) return false;
     SubjectList list{.subjects = Normalized(stored.items)};
     if (stored.flag == "!") list.formula = FormulaKind::kWeighted;
     if (stored.flag == "#") list.formula = FormulaKind::kUpperLevels;
     content = list;
   } else if (stored.kind == kAnnouncementsKind) {
+    if (HasControlCharacters(stored.items.join(""))) return false;
     content = AnnouncementList{stored.items};
   } else {
     return stored.kind == kCodesKind && AddCodes(stored, lists);
@@ -95,17 +113,22 @@ bool AddList(const StoredList& stored, std::vector<SchoolList>& lists) {
   return true;
 }
 
-// Returns whether all the bytes made sense.
-bool ParseLists(QByteArrayView bytes, std::vector<SchoolList>& lists) {
-  bool is_sound = true;
+struct ParsedLists {
+  int skipped = 0;  // Lists that were read whole and made no sense.
+  bool reached_end = true;
+};
+
+ParsedLists ParseLists(QByteArrayView bytes, std::vector<SchoolList>& lists) {
+  ParsedLists parsed;
   while (bytes.size() >= kBlockSize) {
     const qint64 size = (BlockReader(bytes).Int(kCount) + qint64{1}) * kBlockSize;
-    if (size <= 0 || size > bytes.size()) return false;
+    if (size <= 0 || size > bytes.size()) break;
     const std::optional<StoredList> stored = DecodeList(bytes.first(size));
-    if (!stored || stored->school.isEmpty() || !AddList(*stored, lists)) is_sound = false;
+    if (!stored || !AddList(*stored, lists)) ++parsed.skipped;
     bytes = bytes.sliced(size);
   }
-  return is_sound && bytes.isEmpty();
+  parsed.reached_end = bytes.isEmpty();
+  return parsed;
 }
 
 class ListEncoder {
@@ -163,16 +186,26 @@ class ListEncoder {
 Status ReadSchoolFile(const QString& path, std::vector<SchoolList>& lists) {
   const Result<QByteArray> bytes = ReadWholeFile(path);
   if (!bytes.ok()) return Error{kCannotOpenFile};
-  if (ParseLists(*bytes, lists)) return {};
-  return Error{QString("Файл списків \"%1\" пошкоджено.\nЗавантажено лише цілі списки.")
-                   .arg(QDir::toNativeSeparators(path))};
+  const ParsedLists parsed = ParseLists(*bytes, lists);
+  if (parsed.reached_end && parsed.skipped == 0) return {};
+
+  QString message = QString("Файл списків \"%1\" пошкоджено.").arg(QDir::toNativeSeparators(path));
+  if (parsed.skipped > 0) {
+    message += QString("\nПропущено списків із хибними даними: %1.").arg(parsed.skipped);
+  }
+  if (!parsed.reached_end) message += "\nКінець файла прочитати не вдалося.";
+  return Error{message + "\nЗавантажено лише цілі списки."};
+}
+
+QStringList ListFileNames(const QString& year_path) {
+  return QDir(year_path).entryList({QString(kNamePrefix) + "*" + kNameSuffix}, QDir::Files,
+                                   QDir::Name);
 }
 
 LoadedLists ReadYearLists(const QString& year_path) {
   LoadedLists loaded;
   const QDir folder(year_path);
-  const QString pattern = QString(kNamePrefix) + "*" + kNameSuffix;
-  for (const QString& name : folder.entryList({pattern}, QDir::Files, QDir::Name)) {
+  for (const QString& name : ListFileNames(year_path)) {
     loaded.table.schools.append(name.sliced(kNamePrefix.size()).chopped(kNameSuffix.size()));
     const Status read = ReadSchoolFile(folder.filePath(name), loaded.table.lists);
     if (!read.ok()) loaded.problems.append(read.error().message);

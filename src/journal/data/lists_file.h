@@ -14,6 +14,9 @@ struct LoadedLists {
   QStringList problems;  // One for each file that could not be read whole.
 };
 
+// The names of the list files in a school-year folder.
+QStringList ListFileNames(const QString& year_path);
+
 // Reads every list file of a school-year folder.
 LoadedLists ReadYearLists(const QString& year_path);
 

@@ -6,6 +6,11 @@
 #include "base/ukrainian_order.h"
 
 namespace keron {
+namespace {
+
+constexpr QLatin1StringView kUnfinishedSuffix(".unfinished");
+
+}  // namespace
 
 QString YearFolderName(int first_calendar_year) {
   return QString("%1-%2")
@@ -25,7 +30,24 @@ std::optional<QString> ExtractYearFolderName(const QString& file_path) {
 }
 
 QStringList ScanYearFolders(const QString& data_root) {
-  return SortedAlphabetically(QDir(data_root).entryList(QDir::Dirs | QDir::NoDotAndDotDot));
+  QStringList folders = QDir(data_root).entryList(QDir::Dirs | QDir::NoDotAndDotDot);
+  // Windows does not hide them.
+  folders.removeIf([](const QString& name) { return name.startsWith('.'); });
+  return SortedAlphabetically(folders);
+}
+
+QString UnfinishedYearFolderName(const QString& year) {
+  return QString(".%1%2").arg(year, kUnfinishedSuffix);
+}
+
+void RemoveUnfinishedYears(const QString& data_root) {
+  const QDir root(data_root);
+  for (const QString& name : root.entryList(QDir::Dirs | QDir::Hidden | QDir::NoDotAndDotDot)) {
+    const bool is_unfinished =
+        name.startsWith('.') && name.endsWith(kUnfinishedSuffix) &&
+        ParseYearFolderName(name.sliced(1).chopped(kUnfinishedSuffix.size()));
+    if (is_unfinished) QDir(root.filePath(name)).removeRecursively();
+  }
 }
 
 std::optional<QString> NewestYearFolder(const QStringList& folders) {

@@ -45,17 +45,24 @@ ListsTable RolloverSchoolLists(ListsTable table) {
 }
 
 Result<QStringList> CreateNewYear(const QString& data_root, const YearStep& step) {
-  const QDir root(data_root);
-  QDir folder(root.filePath(step.to));
-  if (folder.exists()) return Error{QString("Папка \"%1\" вже існує.").arg(step.to)};
+  QDir root(data_root);
+  if (root.exists(step.to)) return Error{QString("Папка \"%1\" вже існує.").arg(step.to)};
 
   const LoadedLists old = ReadYearLists(root.filePath(step.from));
   if (old.problems.contains(kCannotOpenFile)) return Error{kCannotOpenFile};
 
-  const Status written = WriteYear(folder.path(), RolloverSchoolLists(old.table));
+  // A half-made year would be the newest one, with no lists, and the old year's journal could no
+  // longer be reached. So the year is made aside and renamed into place when it is whole; a kill
+  // or a power cut before that leaves an unfinished folder that is never offered and is removed.
+  RemoveUnfinishedYears(data_root);
+  const QString unfinished = UnfinishedYearFolderName(step.to);
+  Status written = WriteYear(root.filePath(unfinished), RolloverSchoolLists(old.table));
+  if (written.ok() && !root.rename(unfinished, step.to)) {
+    written = Error{QString("Не вдалося створити папку \"%1\".")
+                        .arg(QDir::toNativeSeparators(root.filePath(step.to)))};
+  }
   if (written.ok()) return old.problems;
-  // A half-made year would be the newest one, and the next attempt would start from it.
-  folder.removeRecursively();
+  QDir(root.filePath(unfinished)).removeRecursively();
   return written.error();
 }
 

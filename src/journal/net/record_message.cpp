@@ -52,8 +52,7 @@ constexpr TextRule kTextRules[] = {
 Error BadField(const QString& name) { return {"неприпустиме значення поля \"" + name + "\""}; }
 
 bool Fits(const QString& text, int shortest, int longest) {
-  return text.trimmed().size() >= shortest && text.size() <= longest &&
-         std::ranges::none_of(text, [](QChar character) { return character < u' '; });
+  return text.trimmed().size() >= shortest && text.size() <= longest && !HasControlCharacters(text);
 }
 
 std::optional<int> ParseCount(const QString& text, int most) {

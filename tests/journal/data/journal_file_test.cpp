@@ -84,6 +84,16 @@ TEST_F(JournalFileTest, DamageCostsOnlyWhatCannotBeReached) {
       {"long name", with(kBlock + 184, 26), {OnDay(1), OnDay(3)}},
       {"mark 13", with(3 * kBlock + 210, 13), {OnDay(1), OnDay(3)}},
       {"day 42", with(92, '4'), {OnDay(1), OnDay(3)}},
+      {"class 0", with(36, 0), {OnDay(1), OnDay(3)}},
+      {"class 13", with(36, 13), {OnDay(1), OnDay(3)}},
+      {"negative class", with(39, '\x80'), {OnDay(1), OnDay(3)}},
+      {"no school", with(0, 0), {OnDay(1), OnDay(3)}},
+      {"no subject", with(7, 0), {OnDay(1), OnDay(3)}},
+      {"no teacher", with(44, 0), {OnDay(1), OnDay(3)}},
+      {"no kind", with(70, 0), {OnDay(1), OnDay(3)}},
+      {"control character in the topic", with(100, 1), {OnDay(1), OnDay(3)}},
+      {"control character in the teacher", with(45, '\x7f'), {OnDay(1), OnDay(3)}},
+      {"control character in a name", with(kBlock + 185, '\x1f'), {OnDay(1), OnDay(3)}},
   };
   for (const auto& [what, bytes, loaded] : cases) {
     ASSERT_TRUE(IsOk(ReplaceFile(path_, bytes)));

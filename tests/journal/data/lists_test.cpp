@@ -34,6 +34,50 @@ TEST(Lists, EachSchoolsFileIsWrittenBackByteForByte) {
               *ReadWholeFile(ProjectPath("examples/two-schools/") + kListFile));
 }
 
+TEST(Lists, AListWithImpossibleValuesIsLeftOutAndSaid) {
+  ListsTable table;
+  table.Put("KX-3", PupilList{{12, "А"}, {"Жук Уляна", "Коваль Іван"}});
+  table.Put("KX-3", PupilList{{5, "Б"}, {"Бойко Олег", "Вовк Яна"}});
+  table.Put("KX-3", TeacherList{.admin_password = "1357", .teachers = {{"Вовк І.І."}}});
+  table.Put("KX-3", SubjectList{.subjects = {"Алгебра"}});
+  table.Put("KX-3", AnnouncementList{{"Увага"}});
+  const ScratchFolder folder;
+  ASSERT_TRUE(IsOk(WriteSchoolFile(folder.filePath(kSampleYear), "KX-3", table)));
+  const QString path = folder.filePath(kListFile);
+  const QByteArray sound = *ReadWholeFile(path);
+
+  constexpr int kBlock = 92;
+  const struct {
+    const char* what;
+    int block;
+    int offset;
+    char byte;
+    int list_left_out;
+  } cases[] = {
+      {"class 50", 3, 12, 50, 1},
+      {"class 773", 3, 13, 3, 1},
+      {"no pupil's name", 4, 64, 0, 1},
+      {"control character in a pupil's name", 5, 65, 1, 1},
+      {"control character in a teacher's name", 7, 66, '\x1f', 2},
+      {"no subject's name", 11, 64, 0, 3},
+      {"control character in an announcement", 13, 65, '\x7f', 4},
+  };
+  for (const auto& [what, block, offset, byte, list_left_out] : cases) {
+    ASSERT_TRUE(
+        IsOk(ReplaceFile(path, QByteArray(sound).replace(block * kBlock + offset, 1, &byte, 1))));
+    std::vector<SchoolList> read;
+    const Status status = ReadSchoolFile(path, read);
+    std::vector<SchoolList> expected = table.lists;
+    expected.erase(expected.begin() + list_left_out);
+    EXPECT_EQ(read, expected) << what;
+    EXPECT_TRUE(!status.ok() && status.error().message.contains("Пропущено списків")) << what;
+  }
+  ASSERT_TRUE(IsOk(ReplaceFile(path, sound)));
+  std::vector<SchoolList> read;
+  EXPECT_TRUE(IsOk(ReadSchoolFile(path, read)));
+  EXPECT_EQ(read, table.lists) << "A twelfth class is what a new year makes of an eleventh";
+}
+
 TEST(DataFolder, ADamagedFileKeepsItsWholeListsAndIsCopiedBeforeARewrite) {
   const ScratchFolder folder(kOneSchool);
   const QString path = folder.filePath(kListFile);
@@ -73,6 +117,17 @@ TEST(DataFolder, OpensTheLatestYearOrMakesTheFirst) {
   root.mkdir("2099-00");
   EXPECT_EQ(data.OpenNewestYear().size(), 0);
   EXPECT_EQ(data.year(), "2099-00");
+}
+
+TEST(DataFolder, ANewestYearWithoutListsSaysWhereTheyAre) {
+  const ScratchFolder folder(kOneSchool);
+  ASSERT_TRUE(QDir(folder.path()).mkdir("2026-27"));
+  DataFolder data(folder.path(), {}, SampleToday);
+  const QStringList problems = data.OpenNewestYear();
+  EXPECT_EQ(data.year(), "2026-27");
+  ASSERT_EQ(problems.size(), 1);
+  EXPECT_TRUE(problems[0].contains("\"2026-27\"") && problems[0].contains("\"2025-26\""))
+      << problems[0];
 }
 
 TEST(NoticeTexts, AnnouncementsFillTheFivePicturesAndNoMore) {
