@@ -128,9 +128,10 @@ class JournalReader {
     const qint64 pupils = header.Int(kPupilCount);
     if (pupils < 0 || 2 * pupils > blocks_.BlocksLeft()) return false;
 
-    Record record = ReadHeader(header);
+    const QString& stored_code = codes_.Get(header.Bytes(kCode));
+    Record record = ReadHeader(header, stored_code);
     bool is_sound = !header.damaged() && record.date.isValid();
-    if (is_sound && accepts && !accepts(record)) return Skip(2 * pupils);
+    if (is_sound && accepts && !accepts(record, stored_code)) return Skip(2 * pupils);
 
     record.marks.resize(pupils);
     if (!ReadMarks(record.marks, is_sound)) return false;
@@ -142,7 +143,7 @@ class JournalReader {
     return true;
   }
 
-  Record ReadHeader(BlockReader& header) {
+  Record ReadHeader(BlockReader& header, const QString& stored_code) {
     const auto shared = [&](TextField field) { return texts_.Get(header.Bytes(field)); };
     return {.school = shared(kSchool),
             .class_key = {header.Int(kClassNumber), shared(kLetter).trimmed(),
@@ -152,7 +153,7 @@ class JournalReader {
             .kind = shared(kKind),
             .date = ParseJournalDate(shared(kDate)).value_or(QDate()),
             .topic = header.Text(kTopic),
-            .teacher_code = TeacherCode::FromText(codes_.Get(header.Bytes(kCode)))};
+            .teacher_code = TeacherCode::FromText(stored_code)};
   }
 
   bool ReadMarks(std::vector<PupilMark>& marks, bool& is_sound) {
@@ -266,9 +267,9 @@ Status AppendToJournalFile(const QString& path, const Journal& journal) {
 
   // Records added after a broken one could never be read back.
   Journal unused;
+  const auto keeps_none = [](const Record&, const QString&) { return false; };
   if (!old_file.open(QIODevice::ReadOnly | QIODevice::Unbuffered) ||
-      !JournalReader(old_file, unused).ReadAll([](const Record&) { return false; }) ||
-      !old_file.seek(0)) {
+      !JournalReader(old_file, unused).ReadAll(keeps_none) || !old_file.seek(0)) {
     return CannotAppendTo(path);
   }
   return ReplaceFile(path, [&](const WriteBytes& write) -> Status {
