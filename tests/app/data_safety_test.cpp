@@ -82,7 +82,8 @@ constexpr const char* kPresetFile = "Uchitel.cfg";
 TeacherPreset SamplePreset(const ListsTable& lists) {
   TeacherPreset preset = TeacherPreset::OfEverything(lists);
   preset.teacher = preset.teachers.front();
-  preset.class_key = {5, "А"};
+  preset.class_number = 5;
+  preset.letter = "А";
   return preset;
 }
 

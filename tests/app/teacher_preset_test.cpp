@@ -69,6 +69,22 @@ TEST_F(TeacherPresetTest, FillsANewRecordAfterARestartUntilItIsDeleted) {
   EXPECT_FALSE(IsKept() || IsEnabled("Налаштування", "Вчитель"));
 }
 
+TEST_F(TeacherPresetTest, ABlankLetterComesBackAsPicked) {
+  InDialog([](QWidget& dialog) {
+    Pick(dialog, "Літера", " ");
+    Click(dialog, "Зберегти");
+  });
+  Restart();
+  InDialog([](QWidget& dialog) {
+    EXPECT_EQ(Find<PickCombo>(dialog, "Літера")->text(), " ");
+    dialog.close();
+  });
+  Choose("Файл", "Новий");
+  Click(card(), kButton);
+  EXPECT_EQ(Find<PickCombo>(card(), "Клас")->text() + Find<PickCombo>(card(), "Літера")->text(),
+            " 5 ");
+}
+
 TEST_F(TeacherPresetTest, IsDeletedOnlyWhenSoundListsNoLongerMatchIt) {
   const QByteArray preset = *ReadWholeFile(Path("Uchitel.cfg"));
   ASSERT_TRUE(IsOk(ReplaceFile(Path("Uchitel.cfg"), preset.chopped(1))));

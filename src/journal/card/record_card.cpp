@@ -264,8 +264,8 @@ void RecordCard::ApplyPreset() {
   const Teacher teacher = preset.teacher.value_or(Teacher());
   SetTeacher(teacher.name, teacher.code);
   if (!teacher.code.Pin().isEmpty()) fields_.pin->SetDigits(preset.typed_pin);
-  if (preset.class_key.number != 0) {
-    SetClass(preset.class_key);
+  if (preset.class_number != 0) {
+    SetClass(preset.DefaultClass());
     LoadClassPupils();
   }
   Validate();

@@ -47,7 +47,8 @@ void ReadDefaults(BlockReader& header, TeacherPreset& preset) {
                         TeacherCode::FromText(UnscrambleCodeText(header.Text(kDefaultCode)))};
   preset.teacher = teacher.name.isEmpty() ? std::nullopt : std::optional(teacher);
   preset.kind = header.Text(kKind);
-  preset.class_key = {header.Int(kClassNumber), header.Text(kLetter).trimmed()};
+  preset.class_number = header.Int(kClassNumber);
+  preset.letter = header.Text(kLetter);
   preset.typed_pin = UnscrambleCodeText(header.Text(kTypedPin));
 }
 
@@ -57,7 +58,7 @@ bool TakeSection(QByteArrayView& bytes, TeacherPreset& preset) {
   BlockReader header(bytes);
   bytes = bytes.sliced(kBlockSize);
   ReadDefaults(header, preset);
-  const int class_number = preset.class_key.number;
+  const int class_number = preset.class_number;
   if (header.damaged() || class_number < 0 || class_number > ClassNumberTexts().size()) {
     return false;
   }
@@ -82,8 +83,8 @@ QByteArray Encode(const TeacherPreset& preset) {
       .Text(kSchool, preset.school)
       .Text(kDefaultSubject, preset.subject)
       .Text(kDefaultTeacher, preset.teacher ? preset.teacher->name : "")
-      .Int(kClassNumber, preset.class_key.number)
-      .Text(kLetter, preset.class_key.letter)
+      .Int(kClassNumber, preset.class_number)
+      .Text(kLetter, preset.letter)
       .Text(kKind, preset.kind)
       .Text(kDefaultCode, ScrambleCodeText(preset.teacher ? preset.teacher->code.text() : ""))
       .Text(kTypedPin, ScrambleCodeText(preset.typed_pin))

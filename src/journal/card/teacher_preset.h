@@ -15,8 +15,11 @@ struct TeacherPreset {
   QString subject;
   std::optional<Teacher> teacher;
   QString kind;
-  ClassKey class_key;
+  int class_number = 0;  // 0 for none.
+  QString letter;        // As picked: kNoneItem for a class without one, empty when none was.
   QString typed_pin;
+
+  ClassKey DefaultClass() const { return {class_number, letter.trimmed()}; }
 
   // Every subject and teacher of the year's first school, and no defaults.
   static TeacherPreset OfEverything(const ListsTable& lists);

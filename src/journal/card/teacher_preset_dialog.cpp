@@ -95,7 +95,8 @@ void TeacherPresetDialog::LayOut() {
 TeacherPreset TeacherPresetDialog::Contents() const {
   TeacherPreset preset{.school = everything_.school,
                        .kind = kind_->currentText().trimmed(),
-                       .class_key = ClassKey::FromTexts(class_number_->text(), letter_->text()),
+                       .class_number = ClassKey::FromTexts(class_number_->text(), {}).number,
+                       .letter = letter_->text(),
                        .typed_pin = pin_->digits()};
   for (const int place : subjects_->Ticked()) preset.subjects.append(everything_.subjects[place]);
   for (const int place : teachers_->Ticked()) {
@@ -109,8 +110,8 @@ TeacherPreset TeacherPresetDialog::Contents() const {
 void TeacherPresetDialog::SetContents(const TeacherPreset& preset) {
   ShowChoice(subjects_, everything_.subjects, preset.subjects, preset.subject);
   ShowChoice(teachers_, everything_.teachers, preset.teachers, preset.teacher);
-  class_number_->SetText(preset.class_key.NumberText());
-  letter_->SetText(preset.class_key.letter);
+  class_number_->SetText(ClassKey{preset.class_number}.NumberText());
+  letter_->SetText(preset.letter);
   kind_->setCurrentIndex(kind_->findText(preset.kind));
   kind_->setEditText(preset.kind);
   if (teachers_->chosen()) pin_->SetDigits(preset.typed_pin);

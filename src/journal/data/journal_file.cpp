@@ -134,9 +134,11 @@ class JournalReader {
     if (pupils < 0 || 2 * pupils > blocks_.BlocksLeft()) return false;
 
     bool is_sound = true;
-    Record record = ReadHeader(header, is_sound);
+    const TextPool::Text& stored_code = codes_.Get(header.Bytes(kCode));
+    if (stored_code.has_control_characters) is_sound = false;
+    Record record = ReadHeader(header, stored_code.text, is_sound);
     is_sound = is_sound && !header.damaged() && IsPossible(record);
-    if (is_sound && accepts && !accepts(record)) return Skip(2 * pupils);
+    if (is_sound && accepts && !accepts(record, stored_code.text)) return Skip(2 * pupils);
 
     record.marks.resize(pupils);
     if (!ReadMarks(record.marks, is_sound)) return false;
@@ -149,7 +151,7 @@ class JournalReader {
   }
 
   // Clears `is_sound` for a text that no card can make.
-  Record ReadHeader(BlockReader& header, bool& is_sound) {
+  Record ReadHeader(BlockReader& header, const QString& stored_code, bool& is_sound) {
     const auto checked = [&](const TextPool::Text& text) -> const QString& {
       if (text.has_control_characters) is_sound = false;
       return text.text;
@@ -163,7 +165,7 @@ class JournalReader {
                   .kind = shared(kKind),
                   .date = ParseJournalDate(shared(kDate)).value_or(QDate()),
                   .topic = header.Text(kTopic),
-                  .teacher_code = TeacherCode::FromText(checked(codes_.Get(header.Bytes(kCode))))};
+                  .teacher_code = TeacherCode::FromText(stored_code)};
     if (HasControlCharacters(record.topic)) is_sound = false;
     return record;
   }
@@ -287,9 +289,9 @@ Status AppendToJournalFile(const QString& path, const Journal& journal) {
 
   // Records added after a broken one could never be read back.
   Journal unused;
+  const auto keeps_none = [](const Record&, const QString&) { return false; };
   if (!old_file.open(QIODevice::ReadOnly | QIODevice::Unbuffered) ||
-      !JournalReader(old_file, unused).ReadAll([](const Record&) { return false; }) ||
-      !old_file.seek(0)) {
+      !JournalReader(old_file, unused).ReadAll(keeps_none) || !old_file.seek(0)) {
     return CannotAppendTo(path);
   }
   return ReplaceFile(path, [&](const WriteBytes& write) -> Status {

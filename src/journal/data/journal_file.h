@@ -8,8 +8,10 @@
 
 namespace keron {
 
-// Sees a record without its marks, and with its kind as stored. Returns whether to load it.
-using RecordFilter = std::function<bool(const Record& header)>;
+// Sees a record without its marks, with its kind as stored, and with the teacher's code as the file
+// holds it, which may be short or empty; the record itself then holds the default code. Returns
+// whether to load it.
+using RecordFilter = std::function<bool(const Record& header, const QString& stored_code)>;
 
 // Adds the file's records to the journal; one that is there already is replaced. When the file is
 // damaged, every sound record that can be reached is still loaded and an error says so.

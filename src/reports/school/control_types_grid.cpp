@@ -20,6 +20,15 @@ constexpr QColor kPink(240, 192, 200);
 
 int AverageColumn(int kind) { return kFirstDetailColumn + 2 * kind; }
 
+// Takes a click anywhere on its cell, also where it shows no text.
+class CellRadio : public QRadioButton {
+ public:
+  using QRadioButton::QRadioButton;
+
+ protected:
+  bool hitButton(const QPoint& pos) const override { return rect().contains(pos); }
+};
+
 }  // namespace
 
 ControlTypesGrid::ControlTypesGrid(const SchoolReport& report, QButtonGroup* radios,
@@ -58,7 +67,7 @@ void ControlTypesGrid::Fill() {
 }
 
 QRadioButton* ControlTypesGrid::AddRadio(QButtonGroup* group, std::optional<int> kind) {
-  auto* radio = new QRadioButton(this);
+  auto* radio = new CellRadio(this);
   radio->setAccessibleName(kind ? report_.kinds[*kind] : "Різниця між видами контролю");
   group->addButton(radio);
   PlaceControl(radio, {kind ? AverageColumn(*kind) : 1, 1}, {2, 0, 0, 0});

@@ -14,7 +14,7 @@ class PresetFileTest : public testing::Test {
 
   const Teacher teacher_{"Вовк І.І.", TeacherCode::FromText("09040Pв")};
   const TeacherPreset preset_{
-      "KX-3", {"Алгебра", "Хімія"}, {teacher_}, "Хімія", teacher_, "Річний", {10, "Б"}, "9040"};
+      "KX-3", {"Алгебра", "Хімія"}, {teacher_}, "Хімія", teacher_, "Річний", 10, "Б", "9040"};
   const ScratchFolder folder_;
   const QString path_ = folder_.filePath("Uchitel.cfg");
 };
@@ -39,6 +39,16 @@ TEST_F(PresetFileTest, KeepsItsLayout) {
   expected[104] = 1;
   EXPECT_EQ(ReadWholeFile(path_)->toHex().toStdString(), expected.toHex().toStdString());
   EXPECT_EQ(*LoadTeacherConfig(folder_.path()), preset_);
+}
+
+TEST_F(PresetFileTest, KeepsTheLetterAsPicked) {
+  for (const auto& [letter, bytes] : {std::pair{" ", "0120"}, {"", "0000"}}) {
+    TeacherPreset preset = preset_;
+    preset.letter = letter;
+    ASSERT_TRUE(IsOk(SaveTeacherConfig(folder_.path(), preset)));
+    EXPECT_EQ(ReadWholeFile(path_)->sliced(64, 2).toHex(), bytes);
+    EXPECT_EQ(*LoadTeacherConfig(folder_.path()), preset);
+  }
 }
 
 TEST_F(PresetFileTest, DamageIsAnErrorAndACopyOutlivesTheNextSave) {

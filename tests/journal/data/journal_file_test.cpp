@@ -102,6 +102,27 @@ TEST_F(JournalFileTest, DamageCostsOnlyWhatCannotBeReached) {
   }
 }
 
+TEST_F(JournalFileTest, AShortCodeReachesTheFilterAsStoredAndLoadsAsTheDefault) {
+  Journal saved = {OnDay(1), OnDay(2), OnDay(3)};
+  for (Record& record : saved) record.teacher_code = TeacherCode::FromText("09040Pв");
+  ASSERT_TRUE(IsOk(SaveJournalFile(path_, saved)));
+  QByteArray bytes = *ReadWholeFile(path_);
+  constexpr int kCodeLength = 171;
+  bytes[kCodeLength] = 0;
+  bytes[5 * kBlock + kCodeLength] = 4;
+  ASSERT_TRUE(IsOk(ReplaceFile(path_, bytes)));
+
+  QStringList seen;
+  Journal journal;
+  ASSERT_TRUE(IsOk(LoadJournalFile(path_, journal, [&](const Record&, const QString& code) {
+    seen.append(code);
+    return true;
+  })));
+  EXPECT_THAT(seen, ElementsAre("", "0904", "09040Pв"));
+  saved[0].teacher_code = saved[1].teacher_code = TeacherCode();
+  EXPECT_EQ(journal, saved);
+}
+
 TEST_F(JournalFileTest, NothingIsAppendedWhereItCouldNotBeReadBack) {
   ASSERT_TRUE(IsOk(ReplaceFile(path_, "not a journal")));
   EXPECT_FALSE(AppendToJournalFile(path_, {OnDay(1)}).ok());

@@ -181,11 +181,12 @@ TEST_F(SchoolReportWindowTest, HasOneGroupOfRadioButtonsOverIndicatorsAndKindsOf
   Click(*grid, "Директорський");
   EXPECT_EQ(grid->Text(2, 3), "2,42");
   EXPECT_FALSE(Find<QRadioButton>(*indicators, "СБ")->isChecked());
-  Click(*grid, "Різниця між видами контролю");
+  // It shows no text, yet its whole cell takes the click.
+  auto* spread = Find<QRadioButton>(*grid, "Різниця між видами контролю");
+  QTest::mouseClick(spread, Qt::LeftButton, {}, {spread->width() - 4, spread->height() / 2});
   EXPECT_EQ(grid->Text(2, 3), "4,50");
 
   // The arrow keys stay on the tab that is shown.
-  auto* spread = Find<QRadioButton>(*grid, "Різниця між видами контролю");
   ASSERT_TRUE(QTest::qWaitForWindowActive(window_.get()));
   spread->setFocus();
   QTest::keyClick(spread, Qt::Key_Down);

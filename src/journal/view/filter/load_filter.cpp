@@ -1,19 +1,26 @@
 #include "journal/view/filter/load_filter.h"
 
 namespace keron {
+namespace {
 
-bool LoadFilter::operator()(const Record& header) {
-  if (!criteria_ || PassesAllTests(header)) return true;
+// Where a short code lacks a character that a test reads, that of the default code stands in.
+TeacherCode Completed(const QString& code) {
+  return TeacherCode::FromText(code + TeacherCode().text().mid(code.size()));
+}
+
+}  // namespace
+
+bool LoadFilter::operator()(const Record& header, const QString& stored_code) {
+  if (!criteria_ || PassesAllTests(header, stored_code)) return true;
   is_complete_ = false;
   return false;
 }
 
-bool LoadFilter::PassesAllTests(const Record& header) {
+bool LoadFilter::PassesAllTests(const Record& header, const QString& code) {
   return FilterClassRange(header.class_key.number) && FilterClassLetter(header.class_key.letter) &&
          FilterSubject(header.subject) && FilterControlType(header.kind) &&
-         FilterTeacher(header.teacher) && FilterDateRange(header.date) &&
-         FilterExperience(header.teacher_code) && FilterCategory(header.teacher_code) &&
-         FilterTeacherCode(header.teacher_code);
+         FilterTeacher(header.teacher) && FilterDateRange(header.date) && FilterExperience(code) &&
+         FilterCategory(code) && FilterTeacherCode(code);
 }
 
 bool LoadFilter::FilterClassRange(int number) const { return criteria_->classes.Holds(number); }
@@ -38,17 +45,20 @@ bool LoadFilter::FilterTeacher(const QString& teacher) {
 
 bool LoadFilter::FilterDateRange(QDate date) const { return criteria_->dates.Holds(date); }
 
-bool LoadFilter::FilterExperience(const TeacherCode& code) const {
+bool LoadFilter::FilterExperience(const QString& code) const {
   return criteria_->years == Range<int>{0, TeacherCode::kMostYears} ||
-         criteria_->years.Holds(code.Years());
+         criteria_->years.Holds(Completed(code).Years());
 }
 
-bool LoadFilter::FilterCategory(const TeacherCode& code) {
-  return criteria_->categories.isEmpty() || IsChosen(criteria_->categories, code.CategoryName());
+// An empty code holds no category, so nothing is held against it.
+bool LoadFilter::FilterCategory(const QString& code) {
+  return code.isEmpty() || criteria_->categories.isEmpty() ||
+         IsChosen(criteria_->categories, Completed(code).CategoryName());
 }
 
-bool LoadFilter::FilterTeacherCode(const TeacherCode& code) const {
-  return criteria_->pin.isEmpty() || criteria_->pin == code.PinDigits();
+// A short code is compared by what it holds of the PIN, so an empty one passes no PIN.
+bool LoadFilter::FilterTeacherCode(const QString& code) const {
+  return criteria_->pin.isEmpty() || criteria_->pin == code.mid(1, 4);
 }
 
 bool LoadFilter::IsChosen(const QStringList& chosen, const QString& value) {

@@ -33,22 +33,23 @@ class LoadFilter {
   // Without criteria it passes everything.
   explicit LoadFilter(std::optional<FilterCriteria> criteria) : criteria_(std::move(criteria)) {}
 
-  bool operator()(const Record& header);
+  bool operator()(const Record& header, const QString& stored_code);
 
   // False once a record was dropped, or met a chosen value other than its own.
   bool is_complete() const { return is_complete_; }
 
  private:
-  bool PassesAllTests(const Record& header);
+  bool PassesAllTests(const Record& header, const QString& code);
   bool FilterClassRange(int number) const;
   bool FilterClassLetter(const QString& letter) const;
   bool FilterSubject(const QString& subject);
   bool FilterControlType(const QString& kind);
   bool FilterTeacher(const QString& teacher);
   bool FilterDateRange(QDate date) const;
-  bool FilterExperience(const TeacherCode& code) const;
-  bool FilterCategory(const TeacherCode& code);
-  bool FilterTeacherCode(const TeacherCode& code) const;
+  // These read the code as stored, so that an empty or short one is not taken for another.
+  bool FilterExperience(const QString& code) const;
+  bool FilterCategory(const QString& code);
+  bool FilterTeacherCode(const QString& code) const;
   bool IsChosen(const QStringList& chosen, const QString& value);
 
   std::optional<FilterCriteria> criteria_;

@@ -7,6 +7,10 @@ namespace {
 
 enum Verdict { kPasses, kPassesAndWarns, kDropped };
 
+FilterCriteria Defaults() {
+  return {.classes = {1, 11}, .dates = {{2015, 1, 1}, SampleToday()}, .years = {0, 60}};
+}
+
 TEST(LoadFilter, EachCriterionPassesWarnsOrDrops) {
   using C = FilterCriteria;
   using Change = void (*)(C & criteria, Record & record);
@@ -69,13 +73,43 @@ TEST(LoadFilter, EachCriterionPassesWarnsOrDrops) {
   int row = 0;
   for (const auto& [change, verdict] : cases) {
     SCOPED_TRACE(row++);
-    C criteria{.classes = {1, 11}, .dates = {{2015, 1, 1}, SampleToday()}, .years = {0, 60}};
+    C criteria = Defaults();
     Record record = RecordWithMarks({});
     record.teacher_code = TeacherCode::FromText("09040xв");  // 55 years.
     change(criteria, record);
 
     LoadFilter filter(criteria);
-    EXPECT_EQ(filter(record), verdict != kDropped);
+    EXPECT_EQ(filter(record, record.teacher_code.text()), verdict != kDropped);
+    EXPECT_EQ(filter.is_complete(), verdict == kPasses);
+  }
+}
+
+// The default code stands in only for the characters that a code lacks.
+TEST(LoadFilter, TestsAnEmptyOrShortCodeByWhatItHolds) {
+  using C = FilterCriteria;
+  const struct {
+    const char* code;
+    void (*change)(C& criteria);
+    Verdict verdict;
+  } cases[] = {
+      {"", [](C& c) { c.categories << "вища"; }, kPasses},
+      {"", [](C& c) { c.pin = "0000"; }, kDropped},
+      {"", [](C& c) { c.years.to = 0; }, kPasses},
+      {"0958", [](C& c) { c.pin = "0000"; }, kDropped},
+      {"0958", [](C& c) { c.pin = "0958"; }, kDropped},
+      {"09581", [](C& c) { c.pin = "9581"; }, kPasses},
+      {"09581", [](C& c) { c.categories << "нема"; }, kPasses},
+      {"09581", [](C& c) { c.categories << "вища"; }, kDropped},
+      {"09581", [](C& c) { c.years.from = 1; }, kDropped},
+      {"09581C", [](C& c) { c.years.from = c.years.to = 2; }, kPasses},
+  };
+  int row = 0;
+  for (const auto& [code, change, verdict] : cases) {
+    SCOPED_TRACE(row++);
+    C criteria = Defaults();
+    change(criteria);
+    LoadFilter filter(criteria);
+    EXPECT_EQ(filter(RecordWithMarks({}), code), verdict != kDropped);
     EXPECT_EQ(filter.is_complete(), verdict == kPasses);
   }
 }
