@@ -112,9 +112,15 @@ TEST_F(RecordEntryTest, ADuplicateIsReplacedOnlyAfterYes) {
   EXPECT_THAT(MarksOf(saved.back()), ElementsAre(2, 3, 0, 0, 0, 0, 0, 0, 0));
 }
 
-TEST_F(RecordEntryTest, TheKeyboardStaysOnTheCardAndAStrayDigitChangesNoClass) {
+TEST_F(RecordEntryTest, TheKeyboardStaysOnTheCardAndAStrayKeyChangesNoChoice) {
   FillCard({});
-  Type(Find<PickCombo>(card(), "Клас"), "1");
+  const Record filled = card().Contents();
+  for (PickCombo* choice : card().findChildren<PickCombo*>()) {
+    if (!choice->isEnabled()) continue;
+    PressSteppingKeys(choice);
+    Type(choice, "1");
+  }
+  EXPECT_EQ(card().Contents(), filled);
   Click(card(), "OK");
   EXPECT_EQ(window().focusWidget(), Find(card(), "Попередні дані"));
 

@@ -1,4 +1,6 @@
+#include <QAbstractItemView>
 #include <QSignalSpy>
+#include <QTest>
 
 #include "support/widgets.h"
 #include "ui/controls.h"
@@ -33,6 +35,38 @@ TEST(PickCombo, ShowsAnyTextAndSignalsOnlyTheUsersChange) {
   Pick(&combo, "Жук");
   EXPECT_EQ(combo.text(), "Жук");
   EXPECT_EQ(picked.size(), 1);
+}
+
+TEST(PickCombo, KeysOnAClosedBoxOnlyOpenTheList) {
+  PickCombo combo("Літера", nullptr);
+  combo.SetItems({"А", "Б", "В", "Г"});
+  combo.SetText("Б");
+  combo.show();
+  const QSignalSpy picked(&combo, &PickCombo::Picked);
+  PressSteppingKeys(&combo);
+  for (const Qt::Key key : {Qt::Key_Down, Qt::Key_End}) {
+    QTest::keyClick(&combo, key, Qt::ControlModifier);
+  }
+  Type(&combo, "ВГ7");
+  EXPECT_EQ(combo.text(), "Б");
+  EXPECT_EQ(combo.currentIndex(), 1);
+  EXPECT_EQ(picked.size(), 0);
+  EXPECT_FALSE(combo.view()->isVisible());
+
+  // From the open list, the keyboard picks as the mouse does.
+  const std::pair<Qt::Key, Qt::KeyboardModifier> openers[] = {{Qt::Key_Down, Qt::AltModifier},
+                                                              {Qt::Key_Up, Qt::AltModifier},
+                                                              {Qt::Key_F4, Qt::NoModifier},
+                                                              {Qt::Key_Space, Qt::NoModifier}};
+  for (const auto& [key, modifier] : openers) {
+    combo.SetText("Б");
+    QTest::keyClick(&combo, key, modifier);
+    ASSERT_TRUE(combo.view()->isVisible()) << QKeySequence(key | modifier).toString().toStdString();
+    QTest::keyClick(combo.view(), Qt::Key_Down);
+    QTest::keyClick(combo.view(), Qt::Key_Return);
+    EXPECT_EQ(combo.text(), "В");
+  }
+  EXPECT_EQ(picked.size(), 4);
 }
 
 TEST(KeepTextStorable, ShowsWhatWillBeSaved) {
