@@ -38,8 +38,8 @@ class RecordEntryTest : public testing::Test, public RunningProgram {
 
 TEST_F(RecordEntryTest, MarksAreTypedDownTheList) {
   const std::pair<const char*, const char*> cases[] = {
-      {"71210", "7|12|10|"}, {"0x5", "5|||"},   {"1\n1 2", "1|1|2|"},
-      {"134", "13|||"},      {"13\b4", "4|||"}, {"\n\n\n\n\n\n\n\n78", "|||"}};
+      {"71210", "7|12|10|"}, {"0x5", "5|||"},  {"1\n1 2", "1|1|2|"},
+      {"134", "3|4||"},      {"1\b4", "4|||"}, {"\n\n\n\n\n\n\n\n78", "|||"}};
   for (const auto& [keys, marks] : cases) {
     FillCard({.letter = "Б", .keys = ""});
     FillCard({.keys = keys});
@@ -52,8 +52,16 @@ TEST_F(RecordEntryTest, MarksAreTypedDownTheList) {
   EXPECT_EQ(Marks()->Text(2, 8), "8");
 }
 
+TEST_F(RecordEntryTest, ADigitAddsToAStoredMarkOnlyToMakeTenToTwelve) {
+  AddRecord({.keys = "1\n71\n121\n"});
+  SelectRecord(RecordCount());
+  EXPECT_EQ(ColumnTexts(*Marks(), 2).first(5).join('|'), "1|7|1|12|1");
+  Type(Marks(), "25350");
+  EXPECT_EQ(ColumnTexts(*Marks(), 2).first(6).join('|'), "12|5|3|5|10|");
+}
+
 TEST_F(RecordEntryTest, OkNeedsARealMarkAndTheTeachersPin) {
-  FillCard({.keys = "13"});
+  FillCard({.keys = "0"});
   EXPECT_FALSE(CanCommit());
   Type(Marks(), "\n9");
   EXPECT_TRUE(CanCommit());
