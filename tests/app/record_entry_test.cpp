@@ -167,6 +167,23 @@ TEST_F(RecordEntryTest, PreviousDataBringsBackTheTeacherWithTheirCode) {
   EXPECT_EQ(saved.teacher_code.Pin(), "9040");
 }
 
+TEST_F(RecordEntryTest, EveryCommitOffersItsDataAgainUntilTheListIsClicked) {
+  const auto offers_previous = [this] { return Find(card(), "Попередні дані")->isEnabled(); };
+  AddRecord({});
+  AddRecord({.keys = "2"});
+  Click(window(), "TAK");
+  EXPECT_TRUE(offers_previous()) << "After a replacement";
+
+  Pick(card(), "Вид контролю", "Іспит");
+  Click(card(), "OK");
+  EXPECT_TRUE(offers_previous()) << "After a change in place";
+  Click(card(), "Попередні дані");
+  EXPECT_EQ(card().Contents().kind, "Іспит");
+
+  SelectRecord(1);
+  EXPECT_FALSE(offers_previous());
+}
+
 TEST_F(RecordEntryTest, RefreshingTheListKeepsMarksWithTheirPupils) {
   Record old = RecordWithMarks({});
   old.marks = {{"Вибув Іван", 3}, {"Жук Уляна", 12}, {"Гончар Леся", 5}};
