@@ -63,10 +63,11 @@ await_window "$main"
 click 53 265  # The record card.
 click 335 76  # Its class.
 press Return
-press Tab Down                     # Letter А.
-press Tab Tab Down                 # The first subject.
-press Tab Down Down                # Гайдай А.А., whose PIN is 9040.
-press Tab Down                     # The first kind of control.
+# A closed box takes no arrows: Alt+Down opens its list, at the first item.
+press Tab alt+Down Down Return     # Letter А, after the empty one.
+press Tab Tab alt+Down Return      # The first subject.
+press Tab alt+Down Down Return     # Гайдай А.А., whose PIN is 9040.
+press Tab alt+Down Return          # The first kind of control.
 click 715 80                       # The first pupil's mark.
 press 7 1 2 9 Tab 9 0 4 0 Tab Return
 click 114 265 # Save.

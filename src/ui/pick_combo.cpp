@@ -48,11 +48,22 @@ void PickCombo::paintEvent(QPaintEvent*) {
   painter.drawControl(QStyle::CE_ComboBoxLabel, option);
 }
 
-// A mark typed while the box still has the focus must not change the class and wipe the marks typed
-// so far. In the open list, typing does look for an item.
+// A key pressed while the box still has the focus must not change the class and wipe the marks
+// typed so far. On a closed box, the arrows, Home, End and the page keys would step to another item
+// as if it were picked, and a letter would look for one; so only the keys that open the list reach
+// it. In the open list, the arrows, Enter and typing choose as usual.
 void PickCombo::keyPressEvent(QKeyEvent* event) {
-  const QString typed = event->text().trimmed();
-  if (typed.isEmpty() || !typed.front().isPrint()) QComboBox::keyPressEvent(event);
+  const int key = event->key();
+  const Qt::KeyboardModifiers modifiers = event->modifiers() & ~Qt::KeypadModifier;
+  const bool opens_list =
+      (key == Qt::Key_F4 && modifiers == Qt::NoModifier) ||
+      (key == Qt::Key_Space && modifiers == Qt::NoModifier) ||
+      ((key == Qt::Key_Down || key == Qt::Key_Up) && modifiers == Qt::AltModifier);
+  if (opens_list) {
+    showPopup();
+  } else if (key == Qt::Key_Return || key == Qt::Key_Enter || key == Qt::Key_Escape) {
+    event->ignore();  // For the window's default button, or to close it.
+  }
 }
 
 // Nor must a wheel turned in passing.

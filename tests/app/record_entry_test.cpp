@@ -38,8 +38,8 @@ class RecordEntryTest : public testing::Test, public RunningProgram {
 
 TEST_F(RecordEntryTest, MarksAreTypedDownTheList) {
   const std::pair<const char*, const char*> cases[] = {
-      {"71210", "7|12|10|"}, {"0x5", "5|||"},   {"1\n1 2", "1|1|2|"},
-      {"134", "13|||"},      {"13\b4", "4|||"}, {"\n\n\n\n\n\n\n\n78", "|||"}};
+      {"71210", "7|12|10|"}, {"0x5", "5|||"},  {"1\n1 2", "1|1|2|"},
+      {"134", "3|4||"},      {"1\b4", "4|||"}, {"\n\n\n\n\n\n\n\n78", "|||"}};
   for (const auto& [keys, marks] : cases) {
     FillCard({.letter = "Б", .keys = ""});
     FillCard({.keys = keys});
@@ -52,8 +52,16 @@ TEST_F(RecordEntryTest, MarksAreTypedDownTheList) {
   EXPECT_EQ(Marks()->Text(2, 8), "8");
 }
 
+TEST_F(RecordEntryTest, ADigitAddsToAStoredMarkOnlyToMakeTenToTwelve) {
+  AddRecord({.keys = "1\n71\n121\n"});
+  SelectRecord(RecordCount());
+  EXPECT_EQ(ColumnTexts(*Marks(), 2).first(5).join('|'), "1|7|1|12|1");
+  Type(Marks(), "25350");
+  EXPECT_EQ(ColumnTexts(*Marks(), 2).first(6).join('|'), "12|5|3|5|10|");
+}
+
 TEST_F(RecordEntryTest, OkNeedsARealMarkAndTheTeachersPin) {
-  FillCard({.keys = "13"});
+  FillCard({.keys = "0"});
   EXPECT_FALSE(CanCommit());
   Type(Marks(), "\n9");
   EXPECT_TRUE(CanCommit());
@@ -112,9 +120,15 @@ TEST_F(RecordEntryTest, ADuplicateIsReplacedOnlyAfterYes) {
   EXPECT_THAT(MarksOf(saved.back()), ElementsAre(2, 3, 0, 0, 0, 0, 0, 0, 0));
 }
 
-TEST_F(RecordEntryTest, TheKeyboardStaysOnTheCardAndAStrayDigitChangesNoClass) {
+TEST_F(RecordEntryTest, TheKeyboardStaysOnTheCardAndAStrayKeyChangesNoChoice) {
   FillCard({});
-  Type(Find<PickCombo>(card(), "Клас"), "1");
+  const Record filled = card().Contents();
+  for (PickCombo* choice : card().findChildren<PickCombo*>()) {
+    if (!choice->isEnabled()) continue;
+    PressSteppingKeys(choice);
+    Type(choice, "1");
+  }
+  EXPECT_EQ(card().Contents(), filled);
   Click(card(), "OK");
   EXPECT_EQ(window().focusWidget(), Find(card(), "Попередні дані"));
 
@@ -151,6 +165,23 @@ TEST_F(RecordEntryTest, PreviousDataBringsBackTheTeacherWithTheirCode) {
   const Record saved = SaveAndRead().back();
   EXPECT_EQ(saved.teacher, kTeacherWithPin);
   EXPECT_EQ(saved.teacher_code.Pin(), "9040");
+}
+
+TEST_F(RecordEntryTest, EveryCommitOffersItsDataAgainUntilTheListIsClicked) {
+  const auto offers_previous = [this] { return Find(card(), "Попередні дані")->isEnabled(); };
+  AddRecord({});
+  AddRecord({.keys = "2"});
+  Click(window(), "TAK");
+  EXPECT_TRUE(offers_previous()) << "After a replacement";
+
+  Pick(card(), "Вид контролю", "Іспит");
+  Click(card(), "OK");
+  EXPECT_TRUE(offers_previous()) << "After a change in place";
+  Click(card(), "Попередні дані");
+  EXPECT_EQ(card().Contents().kind, "Іспит");
+
+  SelectRecord(1);
+  EXPECT_FALSE(offers_previous());
 }
 
 TEST_F(RecordEntryTest, RefreshingTheListKeepsMarksWithTheirPupils) {

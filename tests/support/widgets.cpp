@@ -89,6 +89,13 @@ void Type(QWidget* widget, const QString& text) {
   }
 }
 
+void PressSteppingKeys(QWidget* widget) {
+  for (const Qt::Key key : {Qt::Key_Down, Qt::Key_Up, Qt::Key_Right, Qt::Key_Left, Qt::Key_Home,
+                            Qt::Key_End, Qt::Key_PageUp, Qt::Key_PageDown}) {
+    QTest::keyClick(widget, key);
+  }
+}
+
 QAction* MenuItem(const QWidget& window, const QString& menu, const QString& item) {
   QMenu* opened = MenuTitle(window, menu)->menu();
   emit opened->aboutToShow();

@@ -39,6 +39,9 @@ void Pick(const QWidget& parent, const QString& combo_name, const QString& item)
 // Presses and releases a key for each character; "\n" is Enter, "\b" Backspace, "\t" Tab.
 void Type(QWidget* widget, const QString& text);
 
+// Presses each key that steps through a list: the arrows, Home, End and the page keys.
+void PressSteppingKeys(QWidget* widget);
+
 // The item of the window's menu bar, as it stands once its menu has been opened.
 QAction* MenuItem(const QWidget& window, const QString& menu, const QString& item);
 void ChooseMenuItem(const QWidget& window, const QString& menu, const QString& item);

@@ -30,14 +30,11 @@ PickCombo* NewChoice(const QString& name, QWidget* card, QPoint at, int width, b
   return Place(combo, {at, QSize(width, kFieldHeight)}, captioned ? name : QString());
 }
 
-QDateEdit* NewDateEdit(QWidget* card) {
-  auto* edit = new QDateEdit(card);
-  edit->setAccessibleName("Дата");
-  edit->setFont(Font(9));
-  edit->setDisplayFormat("dd.MM.yyyy");
-  edit->setCalendarPopup(true);
-  SetBackground(edit, color::kChoiceField);
-  return edit;
+DateField* NewDateField(QWidget* card) {
+  auto* field = new DateField("Дата", card);
+  field->setFont(Font(9));
+  SetBackground(field, color::kChoiceField);
+  return field;
 }
 
 QPushButton* NewButton(const QString& text, QWidget* card, FontStyle style) {
@@ -64,7 +61,7 @@ CardFields::CardFields(QWidget* card, CardRows& rows)
       subject(NewChoice("Навчальний предмет", card, {10, 74}, 255, true)),
       teacher(NewChoice("Учитель", card, {10, 112}, 255, true)),
       kind(NewChoice("Вид контролю", card, {10, 150}, 148, true)),
-      date(Place(NewDateEdit(card), {164, 150, 101, kFieldHeight}, "Дата")),
+      date(Place(NewDateField(card), {164, 150, 101, kFieldHeight}, "Дата")),
       topic(Place(new TopicEdit(card), {10, 187, 255, 36}, "Тема")),
       marks(Place(new MarksGrid("Оцінки", rows, card), {{275, 40}, MarksGrid::kSize})),
       tall_marks(new MarksGrid("Оцінки всього класу", rows, card->parentWidget())),

@@ -2,12 +2,12 @@
 #pragma once
 
 #include <QDate>
-#include <QDateEdit>
 #include <QLabel>
 #include <QPushButton>
 
 #include "journal/card/marks_grid.h"
 #include "journal/card/topic_edit.h"
+#include "ui/date_field.h"
 #include "ui/glyphs.h"
 #include "ui/pick_combo.h"
 #include "ui/pin_field.h"
@@ -26,7 +26,7 @@ struct CardFields {
   PickCombo* subject;
   PickCombo* teacher;
   PickCombo* kind;
-  QDateEdit* date;
+  DateField* date;
   TopicEdit* topic;
   MarksGrid* marks;
   MarksGrid* tall_marks;

@@ -16,7 +16,6 @@ MarksGrid::MarksGrid(const QString& name, CardRows& rows, QWidget* parent)
   SetColumnWidth(0, 20);
   SetColumnWidth(1, 185);
   SetColumnWidth(2, 25);
-  connect(this, &Grid::CurrentChanged, this, [this] { awaits_second_digit_ = false; });
 }
 
 void MarksGrid::Reload() {
@@ -25,7 +24,6 @@ void MarksGrid::Reload() {
             [this](Cell cell) { return CellText(cell); });
   SetCurrent(kFirstMark);
   ScrollToStart();
-  awaits_second_digit_ = false;
 }
 
 QString MarksGrid::CellText(Cell cell) const {
@@ -45,28 +43,25 @@ void MarksGrid::keyPressEvent(QKeyEvent* event) {
   emit Typed();
 }
 
+// A digit adds to the mark when that makes 10, 11 or 12 of it, and replaces it otherwise: a stored
+// 1 can still become 12, and a 7 corrected to 5 does not become 75, which is no mark.
 void MarksGrid::TypeCharacter(const QKeyEvent& event, QString& mark) {
   const int key = event.key();
   if (key == Qt::Key_Return || key == Qt::Key_Enter || key == Qt::Key_Space) return MoveDown();
-  if (key == Qt::Key_Backspace) {
-    mark.clear();
-    awaits_second_digit_ = false;
-    return;
-  }
+  if (key == Qt::Key_Backspace) return mark.clear();
 
   const QString digit = event.text();
-  if (!IsDigits(digit) || mark.size() >= 2 || (digit == "0" && !awaits_second_digit_)) return;
-  mark = awaits_second_digit_ ? mark + digit : digit;
-  awaits_second_digit_ = mark == "1";
+  if (!IsDigits(digit) || digit.size() != 1) return;
+  const QString longer = mark + digit;
+  const QString typed = ParseMark(longer) >= 10 ? longer : digit;
+  if (typed == "0") return;
+  mark = typed;
 
-  // On the numeric keypad the teacher moves on with its own Enter key.
-  const bool is_complete = !awaits_second_digit_ && ParseMark(mark) != kNoMark;
-  if (is_complete && !(event.modifiers() & Qt::KeypadModifier)) MoveDown();
+  // After a 1, a second digit may follow. On the numeric keypad the teacher moves on with its
+  // own Enter key.
+  if (mark != "1" && !(event.modifiers() & Qt::KeypadModifier)) MoveDown();
 }
 
-void MarksGrid::MoveDown() {
-  awaits_second_digit_ = false;
-  MoveCurrent({kFirstMark.column, current()->row + 1});
-}
+void MarksGrid::MoveDown() { MoveCurrent({kFirstMark.column, current()->row + 1}); }
 
 }  // namespace keron

@@ -32,8 +32,6 @@ class MarksGrid : public Grid {
   void MoveDown();
 
   CardRows& rows_;
-  // A first digit has just been typed into this mark, so the next one adds to it.
-  bool awaits_second_digit_ = false;
 };
 
 }  // namespace keron

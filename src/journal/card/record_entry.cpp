@@ -35,7 +35,6 @@ void RecordEntry::ShowCurrentRow() {
   shown_.reset();
   if (const Record* record = document_.CurrentRecord()) {
     shown_ = *record;
-    card_->OfferPrevious(std::nullopt);
     card_->LoadRowIntoCard(*record);
   } else {
     card_->ResetRecordCard();
@@ -73,12 +72,12 @@ void RecordEntry::CommitCardToRow() {
   const Record record = card_->Contents();
   card_->HideTallGrid();
   document_.Store(record, document_.current());
+  // Whether it added a record or changed one, the next record of this class may follow.
+  card_->OfferPrevious(record);
   if (document_.current() == kEntryRow) {
     card_->ResetRecordCard();
-    card_->OfferPrevious(record);
   } else {
     shown_ = record;
-    card_->OfferPrevious(std::nullopt);
     card_->PutMarks(record.marks);  // Without what was typed but is no mark.
     card_->AwaitChange();
   }

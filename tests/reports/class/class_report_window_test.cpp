@@ -4,6 +4,7 @@
 #include <QLabel>
 #include <QPlainTextEdit>
 #include <QRegularExpression>
+#include <QSignalSpy>
 
 #include "journal/data/data_folder.h"
 #include "support/grids.h"
@@ -145,6 +146,12 @@ TEST(ClassReportWindow, AsksForAnotherCourseUnlessARecordIsSelected) {
 
   query.selected_record.reset();
   desk.window.ShowReport(query);
+  const CellTable shown = desk.grid()->ToTable();
+  const QSignalSpy chosen(&desk.window, &ClassReportWindow::CourseChosen);
+  for (PickCombo* combo : desk.window.findChildren<PickCombo*>()) PressSteppingKeys(combo);
+  EXPECT_EQ(chosen.size(), 0) << "Only a pick asks for another course";
+  EXPECT_TRUE(SameCells(desk.grid()->ToTable(), shown));
+
   Record record = RecordWithMarks({9, 10});
   record.school = query.course.school == "KX-3" ? "KX-7" : "KX-3";
   record.class_key = {11, ""};

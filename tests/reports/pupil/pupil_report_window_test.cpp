@@ -102,6 +102,11 @@ TEST(PupilReportWindow, AMarkKeepsItsTopicThroughAddedColumnsAndSorting) {
 
 TEST(PupilReportWindow, CommandsNeedAPupilWhoIsStillInTheLists) {
   OpenReport report(kOneSchool);
+  const CellTable shown = report.grid->ToTable();
+  for (PickCombo* combo : report.window.findChildren<PickCombo*>()) PressSteppingKeys(combo);
+  EXPECT_TRUE(SameCells(report.grid->ToTable(), shown)) << "Keys choose no other pupil";
+  EXPECT_EQ(report.pupils->text(), report.pupils->itemText(0));
+
   EXPECT_FALSE(Find<PickCombo>(report.window, "Школа")->isEnabled());
   Pick(report.window, "Літера", " ");
   EXPECT_FALSE(report.HasCommands());

@@ -1,12 +1,12 @@
 #include "journal/view/filter/filter_ranges.h"
 
-#include <QDateEdit>
 #include <QGroupBox>
 #include <QLineEdit>
 #include <QSpinBox>
 
 #include "ui/colors.h"
 #include "ui/controls.h"
+#include "ui/date_field.h"
 #include "ui/pick_combo.h"
 
 namespace keron {
@@ -53,10 +53,8 @@ QSpinBox* NewStepper(const QString& name, QWidget* group, int left, int most) {
   return stepper;
 }
 
-QDateEdit* NewDatePicker(const QString& name, QWidget* group, int top, QDate earliest) {
-  auto* picker = Place(new QDateEdit(group), name, kLeftHalf, top, kWidth - 2 * kLeftHalf);
-  picker->setDisplayFormat("dd.MM.yyyy");
-  picker->setCalendarPopup(true);
+DateField* NewDatePicker(const QString& name, QWidget* group, int top, QDate earliest) {
+  auto* picker = Place(new DateField(name, group), name, kLeftHalf, top, kWidth - 2 * kLeftHalf);
   picker->setDateRange(earliest, {2099, 12, 31});
   return picker;
 }
