@@ -8,8 +8,8 @@
 namespace keron {
 
 // The first four are Liberation faces: they have Cyrillic, and the widths that the layouts count
-// on. kSigns draws the Greek letters, arrows and mathematical signs of a topic's formulas; it is
-// the one face whose choice may differ between computers.
+// on. kSigns draws the Greek letters, arrows and mathematical signs of a topic's formulas, and may
+// be any face that has them at the proportions of its text.
 enum class Face { kSans, kNarrow, kMono, kSerif, kSigns };
 
 enum FontStyle { kRegular = 0, kBold = 1, kItalic = 2, kBoldItalic = kBold | kItalic };
