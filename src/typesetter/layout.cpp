@@ -143,7 +143,7 @@ void Compositor::SetCharacter(const Atom& atom) {
   for (const Decoration draw : decorations_) draw(steps_, glyph.top_left, cell);
   decorations_.clear();
 
-  if (atom.role == Role::kSymbol) glyph = AsSymbol(glyph, h_);
+  if (atom.role == Role::kSymbol) glyph = AsSymbol(glyph, h_, steps_.size);
   if (atom.role != Role::kBlank) {
     steps_.glyphs.push_back(glyph);
     if (carriage_.script() == Script::kNone) next_limit_ = Script::kNone;

@@ -43,11 +43,13 @@ char16_t SymbolOf(char16_t written) {
   return written;
 }
 
-// Capitals and most signs are wide, and are set smaller to stay within their cell.
-int SizeOf(char16_t written, char16_t symbol, int h) {
+// Small letters and ≈ match the text's own small letters. Capitals and the other signs are a size
+// below the text, so that they stand as tall as its digits and stay near their cell; the two long
+// arrows are smaller still.
+int SizeOf(char16_t written, char16_t symbol, int h, int text_size) {
   if ((written >= u'_' && written <= u'~') || symbol == u'≈') return h + 3;
-  if (symbol == u'→' || symbol == u'↔') return h <= 16 ? h - 3 : h - 5;
-  return h - 1;
+  if (symbol == u'→' || symbol == u'↔') return text_size - (text_size <= 16 ? 3 : 5);
+  return text_size - 1;
 }
 
 int LiftOf(char16_t written, const GlyphStep& glyph, int h) {
@@ -61,13 +63,13 @@ int LiftOf(char16_t written, const GlyphStep& glyph, int h) {
 
 }  // namespace
 
-GlyphStep AsSymbol(GlyphStep written, int h) {
+GlyphStep AsSymbol(GlyphStep written, int h, int text_size) {
   GlyphStep glyph = written;
   glyph.character = SymbolOf(written.character);
   if (glyph.character == u'ґ' || glyph.character == u'Ґ') return glyph;
 
   glyph.symbol = true;
-  glyph.size = SizeOf(written.character, glyph.character, h);
+  glyph.size = SizeOf(written.character, glyph.character, h, text_size);
   glyph.top_left.ry() -= LiftOf(written.character, glyph, h);
   // A slanted ⊥ or ∠ would read as another sign.
   if (glyph.style == TextStyle::kItalic && !QChar::isLetterOrNumber(glyph.character)) {

@@ -5,7 +5,8 @@
 
 namespace keron::typesetter {
 
-// The glyph that stands for `written`, the character after the back-quote, in a line of cell h.
-GlyphStep AsSymbol(GlyphStep written, int h);
+// The glyph that stands for `written`, the character after the back-quote, in a line of cell h
+// whose ordinary text is of `text_size`. Within a script it keeps the size it has outside.
+GlyphStep AsSymbol(GlyphStep written, int h, int text_size);
 
 }  // namespace keron::typesetter

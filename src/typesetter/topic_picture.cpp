@@ -16,7 +16,7 @@ using typesetter::GlyphStep;
 using typesetter::TextStyle;
 
 QFont FontOf(const GlyphStep& glyph) {
-  QFont font = Font(glyph.size, kRegular, glyph.symbol ? Face::kSerif : Face::kMono);
+  QFont font = Font(glyph.size, kRegular, glyph.symbol ? Face::kSigns : Face::kMono);
   font.setBold(glyph.style == TextStyle::kBold || glyph.style == TextStyle::kBoldItalic);
   font.setItalic(glyph.style == TextStyle::kItalic || glyph.style == TextStyle::kBoldItalic);
   font.setUnderline(glyph.style == TextStyle::kUnderlined);
@@ -28,10 +28,11 @@ void PaintGlyphs(QPainter& painter, const DrawingSteps& steps) {
     const QChar character(glyph.character);
     const QFontMetrics line(Font(glyph.line_size, kRegular, Face::kMono));
     painter.setFont(FontOf(glyph));
-    // A narrow symbol stands in the middle of its cell, as a typewriter's letters do.
+    // A symbol stands in the middle of its cell, as a typewriter's letters do; a wide one reaches
+    // out evenly on both sides.
     const int slack =
         line.horizontalAdvance(u'x') - painter.fontMetrics().horizontalAdvance(character);
-    painter.drawText(glyph.top_left + QPoint(std::max(slack, 0) / 2, line.ascent()), character);
+    painter.drawText(glyph.top_left + QPoint(slack / 2, line.ascent()), character);
   }
 }
 

@@ -17,6 +17,10 @@ QString FamilyOf(Face face) {
       return QStringLiteral("Liberation Mono");
     case Face::kSerif:
       return QStringLiteral("Liberation Serif");
+    case Face::kSigns:
+      // It has the Greek alphabet, the arrows and the signs of school formulas at the proportions
+      // of the text; the few it lacks, such as ∠ ⊥ ∈, come from the system's fallback.
+      return QStringLiteral("Liberation Serif");
     case Face::kSans:
       break;
   }

@@ -1,4 +1,4 @@
-// The program's four typefaces, and a quick way to measure many texts.
+// The program's typefaces, and a quick way to measure many texts.
 #pragma once
 
 #include <QFont>
@@ -7,8 +7,10 @@
 
 namespace keron {
 
-// All are Liberation faces: they have Cyrillic, and the widths that the layouts count on.
-enum class Face { kSans, kNarrow, kMono, kSerif };
+// The first four are Liberation faces: they have Cyrillic, and the widths that the layouts count
+// on. kSigns draws the Greek letters, arrows and mathematical signs of a topic's formulas, and may
+// be any face that has them at the proportions of its text.
+enum class Face { kSans, kNarrow, kMono, kSerif, kSigns };
 
 enum FontStyle { kRegular = 0, kBold = 1, kItalic = 2, kBoldItalic = kBold | kItalic };
 

@@ -55,7 +55,7 @@ TEST(TopicLayout, PlacesEveryConstruct) {
       {"$][x]2[", "x@22,16 2@33,14", "16,14-16,41 (16,11) (11,38)"},
       {"<=a>=", "<@11,6 a@22,6 >@33,6", "13,22-21,22 35,22-43,22"},
       {"Ўaќb™c", "a@11,6 b@22,6 c@33,6", "11,7-22,7 27,8-32,5 (35,6)"},
-      {"`p`з`+`,", "π@11,6 ≤@22,4 +@33,1 ,@44,-10", ""},
+      {"`p`з`+`,", "π@11,6 ≤@22,6 +@33,1 ,@44,-10", ""},
       // Markup right after other markup.
       {"{1\\2}{3\\4}]5[", "1@16,5 2@16,27 3@37,5 4@37,27 5@53,14", "16,25-27,25 37,25-48,25"},
       {"{1\\2}{a^b}", "1@16,5 2@16,27 a@37,5 b@37,27",
@@ -107,8 +107,8 @@ TEST(TopicLayout, SizesAndStylesItsGlyphs) {
                                     {kItalic, 14},
                                     {kItalic, 8},
                                     {kItalic, 14},
-                                    {kItalic, 10},
-                                    {kUpright, 8}}));
+                                    {kItalic, 13},
+                                    {kUpright, 11}}));
 }
 
 TEST(TopicLayout, GivesWideLettersAnExtraPixelOnlyWhenAsked) {

@@ -43,6 +43,35 @@ TEST(TopicPicture, StandsGreekLettersOnTheLine) {
   EXPECT_NEAR(Ink("]`a[").bottom(), Ink("]x[").bottom(), 1);
 }
 
+// The longer side of what a sign inks, against the height of a digit of the same text. At four
+// times the resolution, so that a pixel more or less at the edges does not count.
+double ShareOfDigit(const QString& topic, int size) {
+  const auto ink = [size](const QString& text) {
+    const QImage picture = RenderFormula(text, kBox, size, Qt::black, 4);
+    return QRegion(QBitmap::fromImage(picture.createAlphaMask())).boundingRect();
+  };
+  const QRect sign = ink(topic);
+  return static_cast<double>(std::max(sign.width(), sign.height())) / ink("8").height();
+}
+
+TEST(TopicPicture, DrawsGreekCapitalsAndSignsAtTheSizeOfTheText) {
+  const struct {
+    QStringList topics;
+    double share;
+  } kCases[] = {
+      {{"`D", "`W", "`G", "`S"}, 0.8},                     // Δ Ω Γ Σ
+      {{"`з", "`и", "`й", "`р", "`к", "`л", "`н"}, 0.66},  // ≤ ± ≈ ∞ ← ↑ ↓
+      {{"`м", "`о"}, 0.52},                                // → ↔, which are set smaller
+  };
+  for (const int size : {14, 10}) {
+    for (const auto& [topics, share] : kCases) {
+      for (const QString& topic : topics) {
+        EXPECT_GE(ShareOfDigit(topic, size), share) << topic << " at size " << size;
+      }
+    }
+  }
+}
+
 TEST(TopicPicture, SurvivesAnyTopicInAnyBox) {
   const QString alphabet = "{{}}\\\\^##$[[]]~<>=`¶_ ¤ўџЎ™ќa2щгя\x11\x13😀";
   QRandomGenerator random(4);
