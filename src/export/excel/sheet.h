@@ -22,8 +22,9 @@ class SheetArea {
  public:
   using Self = const SheetArea&;
 
-  // Into the first cell, unless a merge hides it. A text that is wholly a number ("7,50", "12")
-  // becomes a number showing the same decimals; none ever becomes a formula. Line feeds show.
+  // Into the first cell, unless a merge hides it. A text that is wholly a number ("7,50", "12"),
+  // or one with blanks around it (" 9 "), becomes a number showing the same decimals; none ever
+  // becomes a formula. Line feeds show.
   Self Text(const QString& text) const;
   Self Append(const QString& text) const;
   // Keeps PINs, class texts and the like from becoming numbers, whenever they are written.
