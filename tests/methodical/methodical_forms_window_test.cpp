@@ -148,6 +148,7 @@ TEST_F(MethodicalWindowTest, SortingReachesEveryViewAndMarksTheWorkbook) {
   Press("Упорядкувати: 4");
   EXPECT_FALSE(Offers("Списки за шкалою"));
   EXPECT_EQ(Exported({"M4", "A8", "M8"}), "▼|1|2");
+  EXPECT_EQ(ReadWrittenCell(exporter_.opened().last(), "M4").font_size, 18);
   Choose("Дані у відсотках");
   EXPECT_EQ(Exported({"M4", "M8"}), "▼|100,0");
 
