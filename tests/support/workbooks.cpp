@@ -1,5 +1,6 @@
 #include "support/workbooks.h"
 
+#include <QRegularExpression>
 #include <QXmlStreamReader>
 
 #include "base/fixed.h"
@@ -122,6 +123,29 @@ WrittenCell ReadWrittenCell(const QString& path, const QString& address) {
   return {.is_number = !found->hasAttribute("t"),
           .align = style.align,
           .font_size = FontSizes(path).value(style.font)};
+}
+
+PrintedPages ReadPrintedPages(const QString& path) {
+  PrintedPages pages;
+  ForEachElement(WorkbookMember(path, "xl/worksheets/sheet1.xml"), [&](QXmlStreamReader& xml) {
+    const QXmlStreamAttributes attributes = xml.attributes();
+    if (xml.name() == u"pageSetUpPr") pages.fits_width = attributes.value("fitToPage") == u"1";
+    if (xml.name() != u"pageSetup") return;
+    pages.landscape = attributes.value("orientation") == u"landscape";
+    if (attributes.hasAttribute("scale")) pages.scale = attributes.value("scale").toInt();
+    EXPECT_EQ(attributes.value("paperSize"), u"9") << "A4";
+    if (pages.fits_width) {
+      EXPECT_EQ(attributes.value("fitToHeight"), u"0");
+      EXPECT_NE(attributes.value("fitToWidth"), u"0");
+    }
+  });
+  ForEachElement(WorkbookMember(path, "xl/workbook.xml"), [&](QXmlStreamReader& xml) {
+    if (xml.name() != u"definedName" || xml.attributes().value("name") != u"_xlnm.Print_Titles") {
+      return;
+    }
+    pages.titles = xml.readElementText().remove(QRegularExpression("[^,!]*!"));
+  });
+  return pages;
 }
 
 CellTable WithoutBlanksAroundNumbers(CellTable table) {

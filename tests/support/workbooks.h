@@ -23,6 +23,15 @@ struct WrittenCell {
 };
 WrittenCell ReadWrittenCell(const QString& path, const QString& address);
 
+// How the written sheet is to be printed.
+struct PrintedPages {
+  bool landscape = false;
+  int scale = 100;
+  bool fits_width = false;  // One page wide, and as many down as it takes.
+  QString titles;           // The repeated columns and rows, as "$A:$B,$5:$7".
+};
+PrintedPages ReadPrintedPages(const QString& path);
+
 // A workbook holds numbers without the blanks that place them on screen. Texts that look like
 // numbers, such as the class " 9", lose them here too: compare those by themselves.
 CellTable WithoutBlanksAroundNumbers(CellTable table);
