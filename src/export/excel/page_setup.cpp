@@ -73,7 +73,8 @@ int PageCount(const std::vector<double>& lengths, double room, double repeated) 
   return pages;
 }
 
-PageSetup FitTo(const Lengths& columns, const Lengths& rows, bool landscape) {
+PageSetup FitTo(const Lengths& columns, const Lengths& rows, const PrintTitles& titles,
+                bool landscape) {
   const double room_across = landscape ? kPrintedHeight : kPrintedWidth;
   const double room_down = landscape ? kPrintedWidth : kPrintedHeight;
   const double width = std::accumulate(columns.all.begin(), columns.all.end(), 0.0);
@@ -85,9 +86,15 @@ PageSetup FitTo(const Lengths& columns, const Lengths& rows, bool landscape) {
     const double room = room_across * 100 / page.scale;
     const double repeated = Repeatable(columns.repeated, room);
     page.pages_across = PageCount(columns.all, room, repeated);
+    if (repeated > 0) page.repeated.last_column = titles.last_column;
   }
   const double room = room_down * 100 / page.scale;
-  page.pages_down = PageCount(rows.all, room, Repeatable(rows.repeated, room));
+  const double repeated = Repeatable(rows.repeated, room);
+  page.pages_down = PageCount(rows.all, room, repeated);
+  if (repeated > 0) {
+    page.repeated.first_row = titles.first_row;
+    page.repeated.last_row = titles.last_row;
+  }
   return page;
 }
 
@@ -96,24 +103,12 @@ PageSetup FitTo(const Lengths& columns, const Lengths& rows, bool landscape) {
 PageSetup FitToPaper(const Sheet& sheet) {
   const Lengths columns = ColumnLengths(sheet);
   const Lengths rows = RowLengths(sheet);
-  const PageSetup portrait = FitTo(columns, rows, false);
-  const PageSetup landscape = FitTo(columns, rows, true);
+  const PageSetup portrait = FitTo(columns, rows, sheet.print_titles(), false);
+  const PageSetup landscape = FitTo(columns, rows, sheet.print_titles(), true);
   const auto order = [](const PageSetup& page) {
     return std::tuple(page.pages_across, page.pages_across * page.pages_down, -page.scale);
   };
-  PageSetup best = order(landscape) < order(portrait) ? landscape : portrait;
-
-  const double room_across = (best.landscape ? kPrintedHeight : kPrintedWidth) * 100 / best.scale;
-  const double room_down = (best.landscape ? kPrintedWidth : kPrintedHeight) * 100 / best.scale;
-  const PrintTitles& titles = sheet.print_titles();
-  if (rows.repeated > 0 && Repeatable(rows.repeated, room_down) > 0) {
-    best.repeated.first_row = titles.first_row;
-    best.repeated.last_row = titles.last_row;
-  }
-  if (best.pages_across > 1 && Repeatable(columns.repeated, room_across) > 0) {
-    best.repeated.last_column = titles.last_column;
-  }
-  return best;
+  return order(landscape) < order(portrait) ? landscape : portrait;
 }
 
 }  // namespace keron
