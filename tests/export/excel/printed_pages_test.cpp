@@ -1,4 +1,3 @@
-#include "export/excel/page_setup.h"
 #include "export/excel/report_frame.h"
 #include "support/workbooks.h"
 
@@ -25,7 +24,10 @@ TEST(PrintedPages, AreOnePageWideWhileThatStaysLegibleAndRepeatTheirTitlesOnEach
       {"wider than upright", SheetOfSize(14, 12, 20), true, false},
       // Upright it is smaller, but across it would take six pages instead of three.
       {"long and wider than upright", SheetOfSize(10, 12, 200), false, false},
-      {"too wide to fit legibly", SheetOfSize(30, 12, 20), true, true},
+      // Across, one page wide would shrink these to 73 % and 68 %. The second takes two pages
+      // across either way, and stays upright.
+      {"just legible one page wide", SheetOfSize(15, 12, 20), true, false},
+      {"too wide to fit legibly", SheetOfSize(16, 12, 20), false, true},
   };
   const RecordingExporter exporter;
   for (const auto& [what, sheet, landscape, over_several_pages_across] : cases) {
@@ -33,7 +35,7 @@ TEST(PrintedPages, AreOnePageWideWhileThatStaysLegibleAndRepeatTheirTitlesOnEach
     const PrintedPages pages = ReadPrintedPages(exporter.opened().last());
     EXPECT_EQ(pages.landscape, landscape) << what;
     if (over_several_pages_across) {
-      EXPECT_EQ(pages.scale, kLegibleScale) << what;
+      EXPECT_EQ(pages.scale, 70) << what;
       EXPECT_FALSE(pages.fits_width) << what;
       EXPECT_EQ(pages.titles, "$A:$B,$5:$6") << what;
     } else {
