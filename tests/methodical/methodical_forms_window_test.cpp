@@ -41,15 +41,23 @@ class MethodicalWindowTest : public testing::Test {
     return texts.join('|');
   }
 
-  // The workbook is compared from that row of the table on: it has headers of its own.
-  void ExpectShownAndExported(const CellTable& expected, int first_row) {
+  // The workbook is compared from that row of the table on: it has headers of its own. The
+  // classes of the records stay texts, blanks and all.
+  void ExpectShownAndExported(const CellTable& expected, int first_row, int first_record) {
     EXPECT_TRUE(SameCells(grid()->ToTable(), expected));
     Export();
     const CellTable exported = exporter_.LastTable(expected);
+    const CellTable numbers = WithoutBlanksAroundNumbers(exported);
+    const CellTable shown = WithoutBlanksAroundNumbers(expected);
     for (int row = first_row; row < expected.rows(); ++row) {
-      ASSERT_EQ(exported.Row(row).join('|'), expected.Row(row).join('|'));
+      ASSERT_EQ(numbers.Row(row).join('|'), shown.Row(row).join('|'));
+    }
+    for (int row = first_record; row < expected.rows(); ++row) {
+      ASSERT_EQ(exported.At(kClassColumn, row), expected.At(kClassColumn, row));
     }
   }
+
+  static constexpr int kClassColumn = 2;
 
   ScratchFolder folder_;
   RecordingExporter exporter_;
@@ -60,13 +68,13 @@ TEST_F(MethodicalWindowTest, ShowsAndExportsTheSamples) {
   for (const char* sample : kSamples) {
     SCOPED_TRACE(sample);
     Open(LoadSample(sample));
-    ExpectShownAndExported(ExpectedTable(sample, "methodical-counts"), 2);
+    ExpectShownAndExported(ExpectedTable(sample, "methodical-counts"), 2, 3);
     Choose("Дані у відсотках");
-    ExpectShownAndExported(ExpectedTable(sample, "methodical-percent"), 2);
+    ExpectShownAndExported(ExpectedTable(sample, "methodical-percent"), 2, 3);
     Choose("Зведена форма");
-    ExpectShownAndExported(ExpectedTable(sample, "methodical-summary"), 0);
+    ExpectShownAndExported(ExpectedTable(sample, "methodical-summary"), 0, 2);
     Choose("Списки за шкалою");
-    ExpectShownAndExported(ExpectedTable(sample, "methodical-lists-by-record"), 0);
+    ExpectShownAndExported(ExpectedTable(sample, "methodical-lists-by-record"), 0, 2);
 
     Press("Списки за всіма моніторингами");
     CellTable by_mark = ExpectedTable(sample, "methodical-lists-by-mark");
@@ -140,6 +148,7 @@ TEST_F(MethodicalWindowTest, SortingReachesEveryViewAndMarksTheWorkbook) {
   Press("Упорядкувати: 4");
   EXPECT_FALSE(Offers("Списки за шкалою"));
   EXPECT_EQ(Exported({"M4", "A8", "M8"}), "▼|1|2");
+  EXPECT_EQ(ReadWrittenCell(exporter_.opened().last(), "M4").font_size, 18);
   Choose("Дані у відсотках");
   EXPECT_EQ(Exported({"M4", "M8"}), "▼|100,0");
 

@@ -1,7 +1,9 @@
 #include "support/workbooks.h"
 
+#include <QRegularExpression>
 #include <QXmlStreamReader>
 
+#include "base/fixed.h"
 #include "export/excel/xlsx_archive.h"
 
 namespace keron {
@@ -42,6 +44,38 @@ QList<int> DecimalsOfStyles(const QString& path) {
   return of_style;
 }
 
+struct Style {
+  int font = 0;
+  QString align;
+};
+
+// The cell styles, in the order that cells name them.
+QList<Style> CellStyles(const QString& path) {
+  QList<Style> styles;
+  bool in_cell_styles = false;
+  ForEachElement(WorkbookMember(path, "xl/styles.xml"), [&](QXmlStreamReader& xml) {
+    if (xml.name() == u"cellXfs") in_cell_styles = true;
+    if (xml.name() == u"cellStyles") in_cell_styles = false;
+    if (!in_cell_styles) return;
+    if (xml.name() == u"xf") styles.append(Style{xml.attributes().value("fontId").toInt(), {}});
+    if (xml.name() == u"alignment") {
+      styles.last().align = xml.attributes().value("horizontal").toString();
+    }
+  });
+  return styles;
+}
+
+QList<int> FontSizes(const QString& path) {
+  QList<int> sizes;
+  bool in_fonts = false;
+  ForEachElement(WorkbookMember(path, "xl/styles.xml"), [&](QXmlStreamReader& xml) {
+    if (xml.name() == u"fonts") in_fonts = true;
+    if (xml.name() == u"fills") in_fonts = false;
+    if (in_fonts && xml.name() == u"sz") sizes.append(xml.attributes().value("val").toInt());
+  });
+  return sizes;
+}
+
 QString TextAt(const CellTable& cells, int column, int row) {
   return cells.shape().Contains(column, row) ? cells.At(column, row) : QString();
 }
@@ -77,6 +111,51 @@ CellTable ReadWorkbookCells(const QString& path) {
                   : QString::number(value.toDouble(), 'f', shown_decimals).replace('.', ','));
   });
   return cells;
+}
+
+WrittenCell ReadWrittenCell(const QString& path, const QString& address) {
+  std::optional<QXmlStreamAttributes> found;
+  ForEachElement(WorkbookMember(path, "xl/worksheets/sheet1.xml"), [&](QXmlStreamReader& xml) {
+    if (xml.name() == u"c" && xml.attributes().value("r") == address) found = xml.attributes();
+  });
+  if (!found) throw std::runtime_error("No cell " + address.toStdString());
+  const Style style = CellStyles(path).value(found->value("s").toInt());
+  return {.is_number = !found->hasAttribute("t"),
+          .align = style.align,
+          .font_size = FontSizes(path).value(style.font)};
+}
+
+PrintedPages ReadPrintedPages(const QString& path) {
+  PrintedPages pages;
+  ForEachElement(WorkbookMember(path, "xl/worksheets/sheet1.xml"), [&](QXmlStreamReader& xml) {
+    const QXmlStreamAttributes attributes = xml.attributes();
+    if (xml.name() == u"pageSetUpPr") pages.fits_width = attributes.value("fitToPage") == u"1";
+    if (xml.name() != u"pageSetup") return;
+    pages.landscape = attributes.value("orientation") == u"landscape";
+    if (attributes.hasAttribute("scale")) pages.scale = attributes.value("scale").toInt();
+    EXPECT_EQ(attributes.value("paperSize"), u"9") << "A4";
+    if (pages.fits_width) {
+      EXPECT_EQ(attributes.value("fitToHeight"), u"0");
+      EXPECT_NE(attributes.value("fitToWidth"), u"0");
+    }
+  });
+  ForEachElement(WorkbookMember(path, "xl/workbook.xml"), [&](QXmlStreamReader& xml) {
+    if (xml.name() != u"definedName" || xml.attributes().value("name") != u"_xlnm.Print_Titles") {
+      return;
+    }
+    pages.titles = xml.readElementText().remove(QRegularExpression("[^,!]*!"));
+  });
+  return pages;
+}
+
+CellTable WithoutBlanksAroundNumbers(CellTable table) {
+  for (int row = 0; row < table.rows(); ++row) {
+    for (int column = 0; column < table.columns(); ++column) {
+      const QString number = table.At(column, row).trimmed();
+      if (ParseDecimal(number)) table.Set(column, row, number);
+    }
+  }
+  return table;
 }
 
 CellTable TableBlock(const CellTable& cells, const CellTable& like, int first_row) {

@@ -14,6 +14,28 @@ QByteArray WorkbookMember(const QString& path, const QString& name);
 // The cells from A1 as a Ukrainian spreadsheet program shows them: (0, 0) is A1.
 CellTable ReadWorkbookCells(const QString& path);
 
+// Of one cell of the written sheet: whether it holds a number, the horizontal alignment of its
+// style ("" for the general one) and the size of its font.
+struct WrittenCell {
+  bool is_number = false;
+  QString align;
+  int font_size = 0;
+};
+WrittenCell ReadWrittenCell(const QString& path, const QString& address);
+
+// How the written sheet is to be printed.
+struct PrintedPages {
+  bool landscape = false;
+  int scale = 100;
+  bool fits_width = false;  // One page wide, and as many down as it takes.
+  QString titles;           // The repeated columns and rows, as "$A:$B,$5:$7".
+};
+PrintedPages ReadPrintedPages(const QString& path);
+
+// A workbook holds numbers without the blanks that place them on screen. Texts that look like
+// numbers, such as the class " 9", lose them here too: compare those by themselves.
+CellTable WithoutBlanksAroundNumbers(CellTable table);
+
 // The part of those cells where a table of the size of `like` lies, from column A of that row.
 CellTable TableBlock(const CellTable& cells, const CellTable& like, int first_row = 5);
 

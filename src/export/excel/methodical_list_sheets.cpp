@@ -38,6 +38,7 @@ Sheet NamesByRecordSheet(const CellTable& table, const QString& institution) {
   const int last_row = TableRange(table).bottom;
   Sheet sheet = MonitoringsSheet(table, institution, {kListsLegend});
   sheet.Area(kA, 5, kW, last_row).Font(Typeface::kArial, 11);
+  sheet.Area(kB, 7, kE, last_row).AsText();
   sheet.Area(kI, 7, kW, last_row).Size(10);
   sheet.Area("A5:W6").Fill(fill::kGray).Lines();
   sheet.Area(kA, 5, kA, last_row).Fill(fill::kGray).Width(5);

@@ -68,7 +68,7 @@ void MarkSortedColumn(Sheet& sheet, const CellTable& table, std::optional<int> t
   const int column = SheetColumn(*table_column);
   const SheetArea marker = sheet.Cell(column, 4);
   if (column >= kI) marker.Width(5);
-  marker.Text(kDownTriangleSign).Align(HAlign::kCenter).Size(12).Color(ink::kMaroon).Height(16);
+  marker.Text(kDownTriangleSign).Align(HAlign::kCenter).Size(18).Color(ink::kMaroon).Height(16);
   marker.Fill(fill::kGray).Edge(Side::kTop, Stroke::kThick);
   sheet.Area(column, 4, column, TableRange(table).bottom)
       .Edge(Side::kLeft, Stroke::kThick)

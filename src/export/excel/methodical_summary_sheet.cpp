@@ -48,6 +48,7 @@ Sheet SummaryFormSheet(const CellTable& table, const QString& institution) {
   Sheet sheet =
       MethodicalSheet(table, "Зведена таблиця моніторингів   " + institution, Legends(table));
   sheet.Area(kB, 5, all.right, all.bottom + 1).Font(Typeface::kArial, 11);
+  sheet.Area(kB, kFirstRecordRow, kE, all.bottom).AsText();
   sheet.Area(kLastPairColumn + 1, kFirstRecordRow, all.right, all.bottom)
       .Font(Typeface::kArialNarrow, 9)
       .AsText();

@@ -66,6 +66,7 @@ void FormatClassLists(Sheet& sheet, const Extent& end, fill::Color heading_fill)
   sheet.Area(kA, kHeadingRow, end.right, kHeadingRow).Fill(heading_fill);
   sheet.Area(kA, kTotalsRow, kB, end.last_pupil).Fill(heading_fill);
   sheet.Area(kA, kTotalsRow, kB, end.last_pupil + 1).Align(HAlign::kLeft);
+  sheet.Area(kB, kTotalsRow, kB, end.bottom).AsText();  // Classes head their pupils.
   sheet.Area(kC, kTotalsRow, kC, end.last_pupil).Fill(fill::kTan);
   sheet.Area(kA, kTotalsRow, end.right, kTotalsRow).Bold();
 }
@@ -90,6 +91,7 @@ void LayOutRanking(Sheet& sheet, const CellTable& table, bool by_class) {
   sheet.Area(kA, kHeadingRow, end.right, end.bottom + 1).Lines();
   sheet.Area(kA, kTotalsRow, by_class ? end.right : quality, end.last_pupil).Fill(fill::kGray);
   sheet.Area(kA, kTotalsRow, average - 1, end.last_pupil + 1).Align(HAlign::kLeft);
+  sheet.Area(kB, kTotalsRow, average - 1, end.bottom).AsText();  // Names, classes and schools.
   if (by_class) FormatGroupRows(sheet, table, fill::kGray);
 
   const LevelRuns runs{.first_row = kTotalsRow + 1,
@@ -123,6 +125,7 @@ void LayOutIndicators(Sheet& sheet, const CellTable& table) {
     sheet.Area(kC, kRatingRow, end.right, kRatingRow).Bold().Color(ink::kMaroon);
   }
 
+  sheet.Area(kD, kTotalsRow, end.right, kTotalsRow).AsText();  // The classes.
   sheet.Area(kA, kHeadingRow, end.right, end.bottom).Lines().Fill(fill::kPaleYellow);
   sheet.Area(kD, kFirstIndicatorRow, end.right, end.bottom).Fill(fill::kTurquoise);
   sheet.Area(kA, kHeadingRow, end.right, kTotalsRow).Bold();

@@ -19,6 +19,10 @@ void Sheet::WriteGridBlock(const CellTable& table, int first_row) {
       Cell(kA + column, first_row + row).Text(table.At(column, row));
     }
   }
+  const TableShape& shape = table.shape();
+  print_titles_ = {.first_row = shape.fixed_rows > 0 ? first_row : 0,
+                   .last_row = shape.fixed_rows > 0 ? first_row + shape.fixed_rows - 1 : 0,
+                   .last_column = shape.fixed_columns};
 }
 
 void Sheet::InsertColumn(int column) {
@@ -34,6 +38,7 @@ void Sheet::InsertColumn(int column) {
     if (merge.left >= column) ++merge.left;
     if (merge.right >= column) ++merge.right;
   }
+  if (print_titles_.last_column >= column) ++print_titles_.last_column;
   std::map<int, double> widths = {{column, ColumnWidth(column - 1)}};
   for (const auto& [old, width] : widths_) widths[old < column ? old : old + 1] = width;
   widths_ = std::move(widths);

@@ -22,8 +22,9 @@ class SheetArea {
  public:
   using Self = const SheetArea&;
 
-  // Into the first cell, unless a merge hides it. A text that is wholly a number ("7,50", "12")
-  // becomes a number showing the same decimals; none ever becomes a formula. Line feeds show.
+  // Into the first cell, unless a merge hides it. A text that is wholly a number ("7,50", "12"),
+  // or one with blanks around it (" 9 "), becomes a number showing the same decimals; none ever
+  // becomes a formula. Line feeds show.
   Self Text(const QString& text) const;
   Self Append(const QString& text) const;
   // Keeps PINs, class texts and the like from becoming numbers, whenever they are written.
@@ -90,6 +91,15 @@ class SheetArea {
   std::optional<Span> characters_;
 };
 
+// The heading rows and the leading columns that a print repeats on each page. 0 for none.
+struct PrintTitles {
+  int first_row = 0;
+  int last_row = 0;
+  int last_column = 0;  // From column A.
+
+  bool operator==(const PrintTitles&) const = default;
+};
+
 class Sheet {
  public:
   static constexpr double kStandardWidth = 8.43;
@@ -101,11 +111,14 @@ class Sheet {
   }
   SheetArea Cell(int column, int row) { return Area(column, row, column, row); }
 
-  // The table's texts, from column A of that row.
+  // The table's texts, from column A of that row. Its fixed rows and columns become the titles.
   void WriteGridBlock(const CellTable& table, int first_row);
 
   // Moves this column and those after it to the right. The new one looks like its left neighbour.
   void InsertColumn(int column);
+
+  const PrintTitles& print_titles() const { return print_titles_; }
+  void SetPrintTitles(const PrintTitles& titles) { print_titles_ = titles; }
 
   // Shows the texts of `under`, without their looks, wherever nothing has been written or merged.
   void LayOver(const Sheet& under);
@@ -136,6 +149,7 @@ class Sheet {
   std::vector<CellRange> merges_;
   std::map<int, double> widths_;
   std::map<int, double> heights_;
+  PrintTitles print_titles_;
 };
 
 }  // namespace keron

@@ -20,7 +20,11 @@ CellFont SheetCell::FontAt(int position) const {
 
 std::optional<DecimalNumber> SheetCell::Number() const {
   if (stays_text || (!character_fonts.empty() && Runs().size() > 1)) return std::nullopt;
-  return ParseDecimal(text);
+  // The tables pad some numbers with blanks, to place them on screen.
+  QStringView number(text);
+  while (number.startsWith(u' ')) number = number.sliced(1);
+  while (number.endsWith(u' ')) number.chop(1);
+  return ParseDecimal(number);
 }
 
 }  // namespace keron

@@ -38,7 +38,8 @@ struct SheetCell {
   std::vector<TextRun> Runs() const;
   CellFont FontAt(int position) const;
 
-  // What the workbook holds in place of the text, if that is wholly a number in one font.
+  // What the workbook holds in place of the text, if that is wholly a number in one font, but for
+  // blanks around it. The cell keeps its alignment.
   std::optional<DecimalNumber> Number() const;
 
   QString text;

@@ -8,6 +8,7 @@
 #include <clocale>
 #include <map>
 
+#include "export/excel/page_setup.h"
 #include "export/excel/sheet_metrics.h"
 #include "export/excel/xlsx_archive.h"
 #include "export/excel/xlsx_formats.h"
@@ -83,19 +84,21 @@ class SheetWriter {
     }
   }
 
-  // A table is shrunk to the width of the paper for as long as it stays legible.
+  // A table stays legible on paper, on as few pages as that allows.
   void SetUpPage() {
     constexpr int kA4 = 9;
-    constexpr double kMargin = 0.4;  // In inches.
-    constexpr double kWidestPortrait = 110;
-    constexpr double kWidestLandscape = 300;
-
-    double width = 0;
-    for (int column = kA; column <= sheet_.columns(); ++column) width += sheet_.ColumnWidth(column);
+    const PageSetup page = FitToPaper(sheet_);
     worksheet_set_paper(target_, kA4);
-    worksheet_set_margins(target_, kMargin, kMargin, kMargin, kMargin);
-    if (width > kWidestPortrait) worksheet_set_landscape(target_);
-    worksheet_fit_to_pages(target_, static_cast<uint16_t>(1 + width / kWidestLandscape), 0);
+    worksheet_set_margins(target_, kPageMargin, kPageMargin, kPageMargin, kPageMargin);
+    if (page.landscape) worksheet_set_landscape(target_);
+    // The spreadsheet program finds the scale that fits the width, with its own fonts.
+    if (page.pages_across == 1) worksheet_fit_to_pages(target_, 1, 0);
+    if (page.pages_across > 1) worksheet_set_print_scale(target_, page.scale);
+    const PrintTitles& titles = page.repeated;
+    if (titles.last_row > 0) {
+      Check(worksheet_repeat_rows(target_, titles.first_row - 1, titles.last_row - 1));
+    }
+    if (titles.last_column > 0) Check(worksheet_repeat_columns(target_, 0, titles.last_column - 1));
   }
 
   lxw_error WriteCell(int row, int column, const SheetCell& cell) {

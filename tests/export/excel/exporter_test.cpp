@@ -53,8 +53,8 @@ class Exporting : public testing::Test {
 };
 
 TEST_F(Exporting, OnlyWholeNumbersBecomeNumbersAndNothingAFormula) {
-  const QStringList numbers = {"7,50", "100", "0,0", "-1,125"};
-  const QStringList texts = {"=1+1", "20.03.26", " 9", "5-1", "0537", "45,5%", "<a>&", "8\n0,5"};
+  const QStringList numbers = {"7,50", "100", "0,0", "-1,125", " 9 "};
+  const QStringList texts = {"=1+1", "20.03.26", " 5А", "5-1", "0537", "45,5%", "<a>&", "8\n0,5"};
   Sheet sheet;
   int column = kA;
   for (const QString& text : numbers + texts) sheet.Cell(column++, 1).Text(text);
@@ -65,13 +65,45 @@ TEST_F(Exporting, OnlyWholeNumbersBecomeNumbersAndNothingAFormula) {
   Export(sheet);
 
   const CellTable cells = ReadWorkbookCells(opened_.value(0));
-  EXPECT_EQ(cells.Row(0), numbers + texts + QStringList("4821"));
+  QStringList shown = numbers + texts + QStringList("4821");
+  shown[4] = "9";
+  EXPECT_EQ(cells.Row(0), shown);
   const std::string xml = Member("xl/worksheets/sheet1.xml");
   EXPECT_EQ(QByteArray::fromStdString(xml).count(R"(t="s")"), texts.size() + 2);
   EXPECT_THAT(xml, HasSubstr(R"(<mergeCell ref="A1:A2"/>)"));
   EXPECT_EQ(cells.At(0, 2), "a z");
   EXPECT_THAT(Member("xl/sharedStrings.xml"), HasSubstr(R"(<color rgb="FF808080"/>)"));
   EXPECT_THAT(Member("xl/comments1.xml"), HasSubstr(">b z<"));
+}
+
+TEST_F(Exporting, BlanksAroundANumberLeaveItANumberWhereverItStands) {
+  const struct {
+    const char* text;
+    HAlign align;
+    const char* shown;
+    bool is_number;
+    const char* written_align;
+  } cases[] = {
+      {"0,93 ", HAlign::kCenter, "0,93", true, "center"},
+      {"  2", HAlign::kGeneral, "2", true, ""},
+      {"1 ", HAlign::kLeft, "1", true, "left"},
+      {" 5А ", HAlign::kRight, " 5А ", false, "right"},
+      {" 9", HAlign::kGeneral, " 9", false, ""},  // A class, which the layout keeps a text.
+  };
+  Sheet sheet;
+  int column = kA;
+  for (const auto& one : cases) sheet.Cell(column++, 1).Text(one.text).Align(one.align);
+  sheet.Cell(column - 1, 1).AsText();
+  Export(sheet);
+
+  const CellTable cells = ReadWorkbookCells(opened_.value(0));
+  column = kA;
+  for (const auto& one : cases) {
+    const WrittenCell written = ReadWrittenCell(opened_.value(0), ExcelColumnLetters(column) + "1");
+    EXPECT_EQ(cells.At(column++ - kA, 0), one.shown);
+    EXPECT_EQ(written.is_number, one.is_number) << one.text;
+    EXPECT_EQ(written.align, one.written_align) << one.text;
+  }
 }
 
 TEST_F(Exporting, ARepeatedTextKeepsTheFontsOfEachCell) {

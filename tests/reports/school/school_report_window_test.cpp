@@ -62,13 +62,14 @@ TEST_F(SchoolReportWindowTest, ShowsAndExportsTheTablesOfTheSamples) {
     const char* name;
     const char* table;
     const char* title;
+    int last_text_column;  // Names, classes and schools stay texts, blanks and all.
   } cases[] = {
-      {kByList, "school-averages", "Табель успішності навчального закладу:"},
-      {kByClass, "school-ranking-by-class", "Рейтинг учнів по класах:"},
-      {kOneList, "school-ranking-one-list", "Рейтинг учнів навчальн"},
-      {"Кількість робіт", "school-works", "Кількість моніторингових робіт:"},
-      {"Оцінки", "school-marks", "Навчальні досягнення учнів:"},
-      {"Види контролю", "school-control-types", "Табель успішності за видами моніторингів:"},
+      {kByList, "school-averages", "Табель успішності навчального закладу:", 1},
+      {kByClass, "school-ranking-by-class", "Рейтинг учнів по класах:", 1},
+      {kOneList, "school-ranking-one-list", "Рейтинг учнів навчальн", 2},
+      {"Кількість робіт", "school-works", "Кількість моніторингових робіт:", 1},
+      {"Оцінки", "school-marks", "Навчальні досягнення учнів:", 1},
+      {"Види контролю", "school-control-types", "Табель успішності за видами моніторингів:", 1},
   };
   for (const char* sample : kSamples) {
     Open(LoadSample(sample));
@@ -76,7 +77,7 @@ TEST_F(SchoolReportWindowTest, ShowsAndExportsTheTablesOfTheSamples) {
     EXPECT_EQ(window_->windowTitle(),
               "Табель успішності" + (school.isEmpty() ? "" : ": " + school));
 
-    for (const auto& [name, table, title] : cases) {
+    for (const auto& [name, table, title, last_text_column] : cases) {
       SCOPED_TRACE(QString("%1 %2").arg(sample, table));
       const CellTable expected = ExpectedTable(sample, table);
       EXPECT_TRUE(SameCells(Show(name)->ToTable(), expected));
@@ -90,7 +91,12 @@ TEST_F(SchoolReportWindowTest, ShowsAndExportsTheTablesOfTheSamples) {
         QString heading = exported.At(column, 0);
         exported.Set(column, 0, heading.remove(" (%)").remove(" Σ").remove(" Δ"));
       }
-      EXPECT_TRUE(SameCells(exported, expected));
+      EXPECT_TRUE(
+          SameCells(WithoutBlanksAroundNumbers(exported), WithoutBlanksAroundNumbers(expected)));
+      for (int row = 1; row < expected.rows(); ++row) {
+        EXPECT_EQ(exported.Row(row).mid(1, last_text_column),
+                  expected.Row(row).mid(1, last_text_column));
+      }
     }
   }
 }
@@ -152,9 +158,12 @@ TEST_F(SchoolReportWindowTest, OrdersRatesChartsAndExportsTheIndicators) {
   EXPECT_TRUE(SameCells(grid->ToTable(), rated));
   Choose(kExport);
   const CellTable exported = exporter_.LastTable(rated);
+  const CellTable numbers = WithoutBlanksAroundNumbers(exported);
+  const CellTable shown = WithoutBlanksAroundNumbers(rated);
   for (int row = 0; row < rated.rows(); ++row) {
-    EXPECT_EQ(exported.Row(row).mid(2), rated.Row(row).mid(2));
+    EXPECT_EQ(numbers.Row(row).mid(2), shown.Row(row).mid(2));
   }
+  EXPECT_EQ(exported.Row(1).mid(3), rated.Row(1).mid(3)) << "The classes stay texts";
 
   Click(*grid, "Рейтинг");
   Click(*grid, "Упорядкувати");
