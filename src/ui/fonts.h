@@ -7,8 +7,12 @@
 
 namespace keron {
 
-// All are Liberation faces: they have Cyrillic, and the widths that the layouts count on.
+// Arial, Arial Narrow, Courier New and Times New Roman, whose widths the layouts count on. Linux
+// draws with the Liberation faces, which have the same widths.
 enum class Face { kSans, kNarrow, kMono, kSerif };
+
+// Gives the font the family of the face on this system (fonts_linux.cpp, fonts_windows.cpp).
+void SetFace(QFont& font, Face face);
 
 enum FontStyle { kRegular = 0, kBold = 1, kItalic = 2, kBoldItalic = kBold | kItalic };
 

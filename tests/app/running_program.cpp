@@ -14,6 +14,13 @@ quint16 FreePort() {
   return probe.serverPort();
 }
 
+TeacherPreset SamplePreset(const ListsTable& lists) {
+  TeacherPreset preset = TeacherPreset::OfEverything(lists);
+  preset.teacher = preset.teachers.front();
+  preset.class_key = {5, "А"};
+  return preset;
+}
+
 RunningProgram::RunningProgram(const QString& sample, Intervals intervals)
     : folder_(sample), intervals_(intervals) {
   Restart();
