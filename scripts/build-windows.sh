@@ -1,7 +1,9 @@
 #!/usr/bin/env bash
-# Cross-builds КЕРОН for 64-bit Windows on Debian 12, into build-windows/build. The Windows
-# libraries (Qt, FreeXL, libxlsxwriter) are built once from Debian's own sources into a cache
-# outside the work tree, one folder for each version, so a later run only builds the program.  Usage: scripts/build-windows.sh [--tests]
+# Cross-builds КЕРОН for 64-bit Windows on Debian 12 and writes its installer and portable zip to
+# build-windows/. The Windows libraries (Qt, FreeXL, libxlsxwriter) are built once from Debian's
+# own sources into a cache outside the work tree, one folder for each version, so a later run only
+# builds the program.
+# Usage: scripts/build-windows.sh [--tests]
 #   --tests           also build the test programs, which CTest runs under Wine
 #                     (scripts/test-windows.sh)
 #   KERON_WINDOWS_CACHE  where the libraries are kept (default /var/cache/keron-windows)
@@ -166,3 +168,66 @@ cmake -S "$project" -B "$build" -G Ninja \
   -DCMAKE_CROSSCOMPILING_EMULATOR=/usr/lib/wine/wine64
 cmake --build "$build" -j "$jobs"
 
+# The folder that both the installer and the zip hold: the program, the libraries and plugins it
+# loads, and the files of a new data folder.
+version=$(sed -n 's/^project(keron VERSION \([0-9.]*\).*/\1/p' "$project/CMakeLists.txt")
+stage=$out/stage
+log "gathering the program's files in $stage"
+rm -rf "$stage" && mkdir -p "$stage/platforms" "$stage/styles" "$stage/imageformats" "$stage/data"
+cp "$build/keron.exe" "$stage/"
+for module in Core Gui Widgets Network PrintSupport; do cp "$qt_prefix/bin/Qt6$module.dll" "$stage/"; done
+cp "$qt_prefix/plugins/platforms/qwindows.dll" "$stage/platforms/"
+cp "$qt_prefix/plugins/styles/qwindowsvistastyle.dll" "$stage/styles/"
+cp "$qt_prefix"/plugins/imageformats/{qgif,qico,qjpeg}.dll "$stage/imageformats/"
+runtime=$($target-g++-posix -print-file-name=libstdc++-6.dll)
+cp "$runtime" "$(dirname "$runtime")/libgcc_s_seh-1.dll" "/usr/$target/lib/libwinpthread-1.dll" \
+  "/usr/$target/lib/zlib1.dll" "$stage/"
+cp "$project"/data/* "$stage/data/"
+$target-strip --strip-unneeded "$stage"/*.exe "$stage"/*.dll "$stage"/*/*.dll
+
+# The portable copy works in the folder it is started from, so the files of a new data folder lie
+# beside the program; without the data folder it does not take itself for an installed copy.
+log "writing $out/keron-$version-x64.zip"
+portable=$out/portable/КЕРОН
+rm -rf "$out/portable" && mkdir -p "$portable"
+cp -r "$stage"/. "$portable/"
+mv "$portable"/data/* "$portable/" && rmdir "$portable/data"
+rm -f "$out/keron-$version-x64.zip"
+(cd "$out/portable" && zip -qr -X "$out/keron-$version-x64.zip" КЕРОН)
+
+# wixl stores texts in the code page that it guesses from WINDOWS_LANGUAGE, and marks none; the
+# imported _ForceCodepage marks them as 1251, so that "КЕРОН" keeps its letters on any Windows.
+log "writing $out/keron-$version-x64.msi"
+files= components= number=0
+add_folder() { # FOLDER (relative to the stage), INDENT
+  local folder=$1 indent=$2 file id
+  for file in "$stage/$folder"/*; do
+    [ -f "$file" ] || continue
+    number=$((number + 1)) id=File$number file=${file#"$stage"/}
+    files+="$indent<Component Id=\"$id\" Guid=\"*\" Win64=\"yes\"><File Id=\"$id\""
+    files+=" Name=\"$(basename "$file")\" Source=\"${file#./}\" KeyPath=\"yes\"/></Component>"$'\n'
+    components+="      <ComponentRef Id=\"$id\"/>"$'\n'
+  done
+}
+add_folder . "          "
+for folder in platforms styles imageformats data; do
+  files+="          <Directory Id=\"Folder_$folder\" Name=\"$folder\">"$'\n'
+  add_folder "$folder" "            "
+  files+="          </Directory>"$'\n'
+done
+wxs=$out/keron.wxs
+FILES=${files%$'\n'} COMPONENTS=${components%$'\n'} VERSION=$version \
+  perl -pe 's/\@(FILES|COMPONENTS|VERSION)\@/$ENV{$1}/g' "$project/packaging/windows/keron.wxs.in" >"$wxs"
+msi=$out/keron-$version-x64.msi
+rm -f "$msi"
+# wixl takes the files' paths from the folder it runs in.
+(cd "$stage" && WINDOWS_LANGUAGE=uk wixl --arch x64 -o "$msi" "$wxs")
+printf '\r\n\r\n1251\t_ForceCodepage\r\n' >"$out/_ForceCodepage.idt"
+(cd "$out" && WINDOWS_LANGUAGE=uk msibuild "$msi" -i _ForceCodepage.idt)
+rm -f "$out/_ForceCodepage.idt"
+# Any text that the code page could not hold would have come out empty.
+[ "$(msiinfo export "$msi" Shortcut | tail -1 | cut -f3)" = КЕРОН ] || {
+  echo "The installer lost the shortcut's name" >&2
+  exit 1
+}
+log "done: $(du -h "$msi" | cut -f1) $msi, $(du -h "$out/keron-$version-x64.zip" | cut -f1) $out/keron-$version-x64.zip"
