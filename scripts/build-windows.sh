@@ -26,7 +26,7 @@ log() { printf '== %s\n' "$*" >&2; }
 
 # The same package list as the Linux build, and the cross tools.
 "$project/scripts/install-packages.sh" g++-mingw-w64-x86-64-posix libz-mingw-w64-dev wixl \
-  msitools dpkg-dev zip
+  msitools dpkg-dev python3
 
 # apt-get source needs deb-src entries; they are made from the deb entries already configured.
 ensure_deb_src() {
@@ -192,8 +192,10 @@ portable=$out/portable/КЕРОН
 rm -rf "$out/portable" && mkdir -p "$portable"
 cp -r "$stage"/. "$portable/"
 mv "$portable"/data/* "$portable/" && rmdir "$portable/data"
+# Python marks the names as UTF-8, which Windows needs to read "КЕРОН" and "Протокол.xls"; zip
+# leaves them in no marked code page.
 rm -f "$out/keron-$version-x64.zip"
-(cd "$out/portable" && zip -qr -X "$out/keron-$version-x64.zip" КЕРОН)
+(cd "$out/portable" && python3 -m zipfile -c "$out/keron-$version-x64.zip" КЕРОН)
 
 # wixl stores texts in the code page that it guesses from WINDOWS_LANGUAGE, and marks none; the
 # imported _ForceCodepage marks them as 1251, so that "КЕРОН" keeps its letters on any Windows.
