@@ -26,7 +26,7 @@ log() { printf '== %s\n' "$*" >&2; }
 
 # The same package list as the Linux build, and the cross tools.
 "$project/scripts/install-packages.sh" g++-mingw-w64-x86-64-posix libz-mingw-w64-dev wixl \
-  msitools dpkg-dev python3
+  msitools dpkg-dev python3 googletest
 
 # apt-get source needs deb-src entries; they are made from the deb entries already configured.
 ensure_deb_src() {
