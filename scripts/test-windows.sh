@@ -133,6 +133,8 @@ installed="$drive/Program Files/КЕРОН"
 [ -f "$installed/keron.exe" ] || fail "keron.exe is not under Program Files"
 shortcut=$(find "$drive" -name 'КЕРОН.lnk' -path '*Start Menu*' | head -1)
 [ -n "$shortcut" ] || fail "the Start menu has no shortcut named КЕРОН"
+LC_ALL=C grep -qaP 'k\x00e\x00r\x00o\x00n\x00\.\x00e\x00x\x00e' "$shortcut" ||
+  fail "the shortcut does not lead to keron.exe"
 echo "Installed; the Start menu holds ${shortcut#"$drive"/}."
 program='C:\Program Files\КЕРОН\keron.exe'
 main_title='"КЕРОН"/в.4.7/'
