@@ -1,9 +1,10 @@
 #include <QApplication>
-#include <QDir>
 
 #include "app/application.h"
+#include "base/platform.h"
 #include "export/excel/export_folder.h"
 #include "ui/look.h"
+#include "ui/messages.h"
 
 int main(int argc, char** argv) {
   using namespace keron;
@@ -11,12 +12,13 @@ int main(int argc, char** argv) {
   QApplication qt(argc, argv);
   SetUpLook(qt);
 
-  const QString data_root = QDir::currentPath();
+  const Result<QString> data_root = StartingDataRoot(QApplication::arguments());
+  if (!Succeeded(nullptr, data_root)) return 1;
   Application application(
-      {.data_root = data_root,
+      {.data_root = *data_root,
        .calendar = QDate::currentDate,
        .printer = DefaultPrinter,
-       .exporter = {data_root, DefaultExportFolder(), OpenInSpreadsheetProgram}});
+       .exporter = {*data_root, DefaultExportFolder(), OpenInSpreadsheetProgram}});
   application.Start();
   return QApplication::exec();
 }

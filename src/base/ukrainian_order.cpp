@@ -1,21 +1,13 @@
 #include "base/ukrainian_order.h"
 
-#include <QCollator>
 #include <QHash>
-#include <algorithm>
+
+#include "base/platform.h"
 
 namespace keron {
 
 QStringList SortedAlphabetically(const QStringList& texts) {
-  const QCollator collator{QLocale(QLocale::Ukrainian)};
-  std::vector<std::pair<QCollatorSortKey, QString>> keyed;
-  keyed.reserve(texts.size());
-  for (const QString& text : texts) keyed.emplace_back(collator.sortKey(text), text);
-  std::ranges::stable_sort(keyed, [](const auto& a, const auto& b) { return a.first < b.first; });
-
-  QStringList sorted;
-  for (const auto& [key, text] : keyed) sorted.append(text);
-  return sorted;
+  return SortedByUkrainianCollation(texts);
 }
 
 QStringList SortedDistinct(QStringList texts) {

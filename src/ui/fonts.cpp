@@ -9,24 +9,6 @@ namespace {
 
 constexpr int kEndOfCyrillic = 0x500;
 
-QString FamilyOf(Face face) {
-  switch (face) {
-    case Face::kNarrow:
-      return QStringLiteral("Liberation Sans Narrow");
-    case Face::kMono:
-      return QStringLiteral("Liberation Mono");
-    case Face::kSerif:
-      return QStringLiteral("Liberation Serif");
-    case Face::kSigns:
-      // It has the Greek alphabet, the arrows and the signs of school formulas at the proportions
-      // of the text; the few it lacks, such as ∠ ⊥ ∈, come from the system's fallback.
-      return QStringLiteral("Liberation Serif");
-    case Face::kSans:
-      break;
-  }
-  return QStringLiteral("Liberation Sans");
-}
-
 }  // namespace
 
 QFont Font(double points, FontStyle style, Face face) {
@@ -34,7 +16,8 @@ QFont Font(double points, FontStyle style, Face face) {
 }
 
 QFont PixelFont(int pixels, FontStyle style, Face face) {
-  QFont font(QStringList{FamilyOf(face)});
+  QFont font;
+  SetFace(font, face);
   font.setPixelSize(std::max(pixels, 1));
   font.setBold(style & kBold);
   font.setItalic(style & kItalic);

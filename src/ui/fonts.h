@@ -7,10 +7,14 @@
 
 namespace keron {
 
-// The first four are Liberation faces: they have Cyrillic, and the widths that the layouts count
-// on. kSigns draws the Greek letters, arrows and mathematical signs of a topic's formulas, and may
-// be any face that has them at the proportions of its text.
+// Arial, Arial Narrow, Courier New and Times New Roman, whose widths the layouts count on; Linux
+// draws with the Liberation faces, which have the same widths. kSigns draws the Greek letters,
+// arrows and mathematical signs of a topic's formulas, and may be any face that has them at the
+// proportions of its text.
 enum class Face { kSans, kNarrow, kMono, kSerif, kSigns };
+
+// Gives the font the family of the face on this system (fonts_linux.cpp, fonts_windows.cpp).
+void SetFace(QFont& font, Face face);
 
 enum FontStyle { kRegular = 0, kBold = 1, kItalic = 2, kBoldItalic = kBold | kItalic };
 

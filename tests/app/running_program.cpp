@@ -14,6 +14,14 @@ quint16 FreePort() {
   return probe.serverPort();
 }
 
+TeacherPreset SamplePreset(const ListsTable& lists) {
+  TeacherPreset preset = TeacherPreset::OfEverything(lists);
+  preset.teacher = preset.teachers.front();
+  preset.class_number = 5;
+  preset.letter = "А";
+  return preset;
+}
+
 RunningProgram::RunningProgram(const QString& sample, Intervals intervals)
     : folder_(sample), intervals_(intervals) {
   Restart();

@@ -4,6 +4,7 @@
 #include <memory>
 
 #include "app/application.h"
+#include "journal/card/teacher_preset.h"
 #include "support/grids.h"
 #include "support/samples.h"
 #include "support/workbooks.h"
@@ -12,6 +13,9 @@ namespace keron {
 
 // A TCP port that nothing listens on.
 quint16 FreePort();
+
+// The preset of the first teacher and class 5-А, with all that the lists offer.
+TeacherPreset SamplePreset(const ListsTable& lists);
 
 class RunningProgram {
  public:

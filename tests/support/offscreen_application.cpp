@@ -1,5 +1,6 @@
 #include "support/offscreen_application.h"
 
+#include <QFont>
 #include <iostream>
 
 #include "ui/look.h"
@@ -22,6 +23,12 @@ OffscreenApplication::OffscreenApplication(int& argc, char** argv) {
 
   qInstallMessageHandler(PrintMessage);
   SetUpLook(application_.emplace(argc, argv));
+  // The Windows build asks for Arial and its kin, which the offscreen platform has only as the
+  // Liberation faces of the same widths.
+  QFont::insertSubstitution("Arial", "Liberation Sans");
+  QFont::insertSubstitution("Arial Narrow", "Liberation Sans Narrow");
+  QFont::insertSubstitution("Courier New", "Liberation Mono");
+  QFont::insertSubstitution("Times New Roman", "Liberation Serif");
 }
 
 }  // namespace keron

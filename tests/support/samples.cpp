@@ -16,7 +16,8 @@ Sample LoadSample(const QString& name) {
 
 ScratchFolder::ScratchFolder(const QString& sample) {
   if (sample.isEmpty()) return;
-  std::filesystem::copy(ProjectPath("examples/" + sample).toStdString(), path().toStdString(),
+  // From UTF-16, which every system's paths take without loss.
+  std::filesystem::copy(ProjectPath("examples/" + sample).toStdU16String(), path().toStdU16String(),
                         std::filesystem::copy_options::recursive);
 }
 

@@ -1,9 +1,5 @@
 #include "support/testing.h"
 
-#include <sys/resource.h>
-
-#include <csignal>
-
 #include "base/files.h"
 
 QT_BEGIN_NAMESPACE
@@ -14,18 +10,6 @@ std::ostream& operator<<(std::ostream& out, const QString& text) {
 QT_END_NAMESPACE
 
 namespace keron {
-namespace {
-
-// Returns the limit that held before.
-quint64 SetFileSizeLimit(quint64 bytes) {
-  rlimit limit{};
-  getrlimit(RLIMIT_FSIZE, &limit);
-  const quint64 previous = std::exchange(limit.rlim_cur, bytes);
-  setrlimit(RLIMIT_FSIZE, &limit);
-  return previous;
-}
-
-}  // namespace
 
 QString ProjectPath(const QString& relative_path) { return KERON_SOURCE_DIR "/" + relative_path; }
 
@@ -63,12 +47,5 @@ testing::AssertionResult SameCells(const CellTable& actual, const CellTable& exp
   if (differences.isEmpty()) return testing::AssertionSuccess();
   return testing::AssertionFailure() << "\n" << differences.join('\n');
 }
-
-FullDisk::FullDisk(qint64 bytes) {
-  std::signal(SIGXFSZ, SIG_IGN);
-  previous_limit_ = SetFileSizeLimit(bytes);
-}
-
-FullDisk::~FullDisk() { SetFileSizeLimit(previous_limit_); }
 
 }  // namespace keron

@@ -9,6 +9,7 @@
 #include <QScopeGuard>
 
 #include "base/files.h"
+#include "base/platform.h"
 
 namespace keron {
 namespace {
@@ -40,12 +41,13 @@ void Put(const FreeXL_CellValue& cell, const SheetArea& place) {
 }
 
 std::optional<Sheet> ReadFirstSheet(const QString& path) {
+  const LibraryPath file(path, LibraryPath::Use::kRead);
   const void* book = nullptr;
   // The handle has to be closed even when opening has failed.
   const auto close = qScopeGuard([&] { freexl_close(book); });
   unsigned int rows = 0;
   unsigned short columns = 0;
-  if (freexl_open(QFile::encodeName(path).constData(), &book) != FREEXL_OK ||
+  if (file.name().isEmpty() || freexl_open(file.name().constData(), &book) != FREEXL_OK ||
       freexl_select_active_worksheet(book, 0) != FREEXL_OK ||
       freexl_worksheet_dimensions(book, &rows, &columns) != FREEXL_OK) {
     return std::nullopt;

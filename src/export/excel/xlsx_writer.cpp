@@ -3,11 +3,10 @@
 #include <xlsxwriter.h>
 
 #include <QDir>
-#include <QFile>
 #include <algorithm>
-#include <clocale>
 #include <map>
 
+#include "base/platform.h"
 #include "export/excel/page_setup.h"
 #include "export/excel/sheet_metrics.h"
 #include "export/excel/xlsx_archive.h"
@@ -15,23 +14,6 @@
 
 namespace keron {
 namespace {
-
-// The library prints numbers with the C library, which under a Ukrainian locale would put a
-// decimal comma into the file.
-class PlainNumbers {
- public:
-  PlainNumbers() : plain_(newlocale(LC_ALL_MASK, "C", nullptr)), previous_(uselocale(plain_)) {}
-  PlainNumbers(const PlainNumbers&) = delete;
-  PlainNumbers& operator=(const PlainNumbers&) = delete;
-  ~PlainNumbers() {
-    uselocale(previous_);
-    freelocale(plain_);
-  }
-
- private:
-  locale_t plain_;
-  locale_t previous_;
-};
 
 // Cut to what a cell can hold, and with blanks for the characters that XML cannot.
 QByteArray ToXmlText(QString text) {
@@ -174,14 +156,20 @@ Status WriteWorkbook(const Sheet& sheet, const QString& path) {
     return Error{failure.message + "\nТаблиця завелика для аркуша."};
   }
 
-  const PlainNumbers plain_numbers;
-  lxw_workbook* workbook = workbook_new(QFile::encodeName(path).constData());
+  // The library prints numbers with the C library, which under a Ukrainian locale would put a
+  // decimal comma into the file.
+  const ClassicNumbers classic_numbers;
+  LibraryPath file(path, LibraryPath::Use::kWrite);
+  lxw_workbook* workbook = file.name().isEmpty() ? nullptr : workbook_new(file.name().constData());
   if (!workbook) return failure;
   const lxw_error written = SheetWriter(sheet, workbook).Write();
   const lxw_error closed = workbook_close(workbook);
   // The library does not check the writes to its temporary files, and would pack a sheet that a
   // full disk has cut short as if all were well.
-  if (written != LXW_NO_ERROR || closed != LXW_NO_ERROR || !IsWholeWorkbook(path)) return failure;
+  if (written != LXW_NO_ERROR || closed != LXW_NO_ERROR || !file.Commit() ||
+      !IsWholeWorkbook(path)) {
+    return failure;
+  }
   return {};
 }
 

@@ -300,6 +300,8 @@ Status AppendToJournalFile(const QString& path, const Journal& journal) {
       if (chunk.isEmpty()) return CannotAppendTo(path);
       write(chunk);
     }
+    // Windows cannot put the new file in place of one that is still open.
+    old_file.close();
     return WriteRecords(journal, write);
   });
 }

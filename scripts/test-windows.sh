@@ -1,0 +1,209 @@
+#!/usr/bin/env bash
+# Tests the Windows build under Wine: the whole test suite, offscreen, and then the installer in a
+# fresh Wine prefix on a virtual display: install, start, open the journal, show the school report,
+# export the journal to the program that Windows associates with .xlsx, save, quit, uninstall.
+# Run scripts/build-windows.sh --tests first.  Usage: scripts/test-windows.sh
+set -euo pipefail
+project=$(cd "$(dirname "$0")/.." && pwd)
+out=$project/build-windows
+build=$out/build
+export LC_ALL=C.UTF-8 WINEDEBUG=-all WINEDLLOVERRIDES="mscoree,mshtml="
+wine=/usr/lib/wine/wine64 wineserver=/usr/lib/wine/wineserver
+
+fail() {
+  echo "Windows test failed: $1" >&2
+  exit 1
+}
+
+# Tests that cannot hold on Windows, each with the reason. They are reported, not run.
+offscreen_fonts="the offscreen platform on Windows measures text with FreeType faces from a folder, not with the system's fonts, and under Wine its text comes out otherwise"
+full_disk="a full disk is simulated with a file size limit (RLIMIT_FSIZE), which Windows lacks"
+not_on_windows=(
+  "ReplaceFile.AFailureAtAnyByteLeavesTheOldFileAndNothingElse|$full_disk"
+  "DataFolder.AFailedSaveLeavesTheListsAsTheyWere|$full_disk"
+  "RolloverTest.ANewYearIsMadeForEverySchoolOrNotAtAll|$full_disk"
+  "ListsEditorTest.AFailedSaveKeepsTheListsAndTheDraft|$full_disk"
+  "FileCommandsTest.AFailedSaveKeepsTheOldFileAndTheWindowOpen|$full_disk"
+  "ChartOutputTest.TellsOfEveryFailure|$full_disk"
+  "Exporting.EachFailureIsToldAndLeavesNothingToOpen|$full_disk"
+  "DataSafety.ASaveThatFailsOrIsKilledLeavesTheOldFileWhole|$full_disk, and it kills the save with a signal (not built for Windows)"
+  "Exporting.NumbersSurviveALocaleWithADecimalComma|it makes a Ukrainian locale with glibc's localedef"
+  "Exporting.AWorkbookThatNoProgramOpensIsToldWithItsPlace|it stands a shell script in for xdg-open; the smoke test below opens a workbook through the Windows association instead"
+  "Exporting.TheFolderIsPrivateAndLosesOnlyOldUnchangedExports|Windows keeps the folder private with access lists, which Qt's permission bits do not show"
+  "Cp1251.AgreesWithTheStandardTableBothWays|its reference, Qt's windows-1251 codec, needs ICU, which this Qt for Windows is built without"
+  "Files.FixedNamesAreFoundInAnyCase|Windows itself finds a file by a name in any case, so the name comes back as asked"
+  "ChartPainter.EveryLabelAndValueOfALargeSchoolCanBeRead|$offscreen_fonts"
+  "ChartOutputTest.PrintsOnePageInTheOrientationAsked|$offscreen_fonts"
+  "TitlePicture.ShowsTheYearOnAFramedGradient|$offscreen_fonts"
+  "Help.EachLinkBringsItsHeadingIntoSightFromEitherEnd|$offscreen_fonts"
+)
+
+# Makes the Wine prefix $WINEPREFIX. Windows has Arial and its kin; Wine draws them with the
+# Liberation faces, which have the same widths.
+new_prefix() {
+  "$wine" wineboot --init
+  local face
+  for face in "Arial=Liberation Sans" "Arial Narrow=Liberation Sans Narrow" \
+    "Times New Roman=Liberation Serif" "Courier New=Liberation Mono"; do
+    "$wine" reg add 'HKCU\Software\Wine\Fonts\Replacements' /v "${face%%=*}" /d "${face#*=}" \
+      /f >/dev/null
+  done
+}
+
+if [ "${1:-}" != --on-display ]; then
+  [ -f "$build/CMakeCache.txt" ] && grep -q '^KERON_BUILD_TESTS:BOOL=ON' "$build/CMakeCache.txt" ||
+    fail "build-windows/build has no tests: run scripts/build-windows.sh --tests"
+  "$project/scripts/install-packages.sh" wine wine64 xvfb xauth xdotool openbox imagemagick unzip
+  qt_prefix=$(sed -n 's/^KERON_QT_PREFIX:[A-Z]*=//p' "$build/CMakeCache.txt")
+  runtime=$(dirname "$(x86_64-w64-mingw32-g++-posix -print-file-name=libstdc++-6.dll)")
+
+  # The test suite, in a Wine prefix of its own, with the libraries where Windows looks for them.
+  export WINEPREFIX=$out/wine-tests HOME=$out/wine-home
+  mkdir -p "$HOME"
+  [ -d "$WINEPREFIX" ] || new_prefix
+  WINEPATH="$("$wine" winepath -w "$qt_prefix/bin");$("$wine" winepath -w "$runtime")"
+  WINEPATH+=";$("$wine" winepath -w /usr/x86_64-w64-mingw32/lib)"
+  QT_PLUGIN_PATH=$("$wine" winepath -w "$qt_prefix/plugins")
+  # The offscreen platform on Windows reads its fonts from a folder.
+  QT_QPA_FONTDIR=/usr/share/fonts/truetype/liberation
+  export WINEPATH QT_PLUGIN_PATH QT_QPA_FONTDIR
+  excluded=
+  for entry in "${not_on_windows[@]}"; do
+    echo "Not run on Windows: ${entry%%|*}, since ${entry#*|}."
+    excluded+="${excluded:+|}^${entry%%|*}\$"
+  done
+  jobs=$(($(nproc) < 8 ? $(nproc) : 8))
+  ctest --test-dir "$build" --parallel "$jobs" --output-on-failure --timeout 600 -E "$excluded"
+  "$wineserver" --wait
+  unset WINEPATH QT_PLUGIN_PATH QT_QPA_FONTDIR
+
+  exec xvfb-run --auto-servernum --server-args='-screen 0 1280x900x24' \
+    "$project/scripts/test-windows.sh" --on-display
+fi
+
+# Runs the command until it succeeds, for a minute at most.
+eventually() {
+  for _ in $(seq 600); do
+    "$@" >/dev/null 2>&1 && return
+    sleep 0.1
+  done
+  return 1
+}
+
+# Wine does not always hand the focus back when a dialog closes, so a window is found by its name
+# and activated before it is used.
+window_named() {
+  local id
+  for id in $(xdotool search --onlyvisible --name . 2>/dev/null); do
+    [ "$(xdotool getwindowname "$id" 2>/dev/null)" = "$1" ] && echo "$id" && return
+  done
+}
+has_window() { [ -n "$(window_named "$1")" ]; }
+await_window() {
+  eventually has_window "$1" || fail "waited for the window '$1'"
+  window=$(window_named "$1")
+  xdotool windowactivate --sync "$window" >/dev/null 2>&1 || true
+  sleep 0.5
+}
+press() { xdotool key --delay 120 "$@"; }
+click() {
+  xdotool mousemove --window "$window" "$1" "$2" click 1
+  sleep 0.5
+}
+shot() { import -window root "$out/screenshots/$1.png"; }
+has_grown() { [ "$(stat --format=%s "$1")" -gt "$2" ]; }
+has_ended() { ! kill -0 "$1"; }
+
+version=$(sed -n 's/^project(keron VERSION \([0-9.]*\).*/\1/p' "$project/CMakeLists.txt")
+msi=$out/keron-$version-x64.msi
+[ -f "$msi" ] || fail "$msi is missing: run scripts/build-windows.sh"
+scratch=$(mktemp -d)
+trap 'kill $(jobs -p) 2>/dev/null || true; "$wineserver" --kill 2>/dev/null || true; rm -rf "$scratch"' EXIT
+mkdir -p "$out/screenshots" "$scratch/home"
+export WINEPREFIX=$scratch/wine HOME=$scratch/home
+drive=$WINEPREFIX/drive_c
+
+openbox >/dev/null 2>&1 &
+eventually xdotool get_num_desktops || fail "the window manager did not start"
+new_prefix
+
+# 1. Install silently.
+"$wine" msiexec /i "$("$wine" winepath -w "$msi")" /qn || fail "msiexec /i exited with $?"
+installed="$drive/Program Files/КЕРОН"
+[ -f "$installed/keron.exe" ] || fail "keron.exe is not under Program Files"
+shortcut=$(find "$drive" -name 'КЕРОН.lnk' -path '*Start Menu*' | head -1)
+[ -n "$shortcut" ] || fail "the Start menu has no shortcut named КЕРОН"
+LC_ALL=C grep -qaP 'k\x00e\x00r\x00o\x00n\x00\.\x00e\x00x\x00e' "$shortcut" ||
+  fail "the shortcut does not lead to keron.exe"
+echo "Installed; the Start menu holds ${shortcut#"$drive"/}."
+program='C:\Program Files\КЕРОН\keron.exe'
+main_title='"КЕРОН"/в.4.7/'
+
+# Started with no folder named, the installed program prepares one under the documents.
+(cd / && exec "$wine" "$program") &
+keron=$!
+await_window "$main_title"
+# Wine links the documents to the home folder.
+documents=$(find -L "$drive/users" -maxdepth 3 -type d -name КЕРОН | head -1)
+[ -n "$documents" ] && [ -f "$documents/keron.ini" ] && [ -f "$documents/Протокол.xls" ] ||
+  fail "the documents hold no prepared data folder"
+echo "The first start prepared ${documents#"$drive"/}."
+press alt Left Down Up Return # ?, Вихід
+eventually has_ended "$keron" || fail "the program did not exit"
+
+# Workbooks are caught by the program that Windows associates with .xlsx.
+"$wine" reg add 'HKCR\.xlsx' /ve /d KeronTest.Workbook /f >/dev/null
+"$wine" reg add 'HKCR\KeronTest.Workbook\shell\open\command' /ve /f \
+  /d 'C:\windows\system32\cmd.exe /c copy /y "%1" C:\caught.xlsx' >/dev/null
+
+# 2. Start it on a copy of the sample school, open the journal and show the school report.
+cp -r "$project/examples/one-school" "$scratch/Школа"
+journal=$scratch/Школа/2025-26/journal.dbn
+size_before=$(stat --format=%s "$journal")
+"$wine" "$program" "$("$wine" winepath -w "$scratch/Школа")" &
+keron=$!
+await_window "$main_title"
+press alt Down Down Return # Файл, Відкрити
+await_window 'Відкрити'
+xdotool type journal.dbn
+press Return
+main="$main_title  (journal.dbn)"
+await_window "$main"
+shot windows-journal
+click 673 265 # The school report.
+await_window 'Табель успішності: Ліцей № 3'
+shot windows-school-report
+press Escape
+await_window "$main"
+
+# 3. Export the journal, and find its first record's average in the workbook.
+press alt Right Right Down Up Return # Обробка, Експорт в MS EXCEL
+eventually test -s "$drive/caught.xlsx" || fail "no workbook reached the .xlsx program"
+sleep 1
+unzip -p "$drive/caught.xlsx" xl/worksheets/sheet1.xml | grep -q '<c r="I7"[^>]*><v>7.5</v>' ||
+  fail "the exported workbook lacks the first record's average 7.5 in I7"
+echo "The exported journal reached the .xlsx program, with its figures."
+
+# 4. Enter a record, save, quit and uninstall.
+click 53 265  # The record card.
+click 335 76  # Its class.
+press Return
+press Tab Down        # Letter А.
+press Tab Tab Down    # The first subject.
+press Tab Down Down   # Гайдай А.А., whose PIN is 9040.
+press Tab Down        # The first kind of control.
+click 715 80          # The first pupil's mark.
+press 7 1 2 9 Tab 9 0 4 0 Tab Return
+shot windows-record-card
+click 114 265 # Save.
+eventually has_grown "$journal" "$size_before" || fail "the new record was not saved"
+click 766 58 # Close the card.
+press alt Left Down Up Return # ?, Вихід
+eventually has_ended "$keron" || fail "the program did not exit"
+wait "$keron" || fail "the program exited with status $?"
+
+"$wine" msiexec /x "$("$wine" winepath -w "$msi")" /qn || fail "msiexec /x exited with $?"
+[ ! -e "$installed/keron.exe" ] || fail "the program is still under Program Files"
+[ ! -e "$shortcut" ] || fail "the shortcut is still in the Start menu"
+[ -f "$documents/keron.ini" ] || fail "uninstalling took the user's data folder"
+echo "Windows smoke test passed."

@@ -1,0 +1,47 @@
+#include "base/platform.h"
+
+#include <QCollator>
+#include <QDir>
+#include <QFile>
+#include <algorithm>
+#include <clocale>
+
+namespace keron {
+
+struct ClassicNumbers::Previous {
+  locale_t classic;
+  locale_t previous;
+};
+
+ClassicNumbers::ClassicNumbers() {
+  const locale_t classic = newlocale(LC_ALL_MASK, "C", nullptr);
+  previous_.reset(new Previous{classic, uselocale(classic)});
+}
+
+ClassicNumbers::~ClassicNumbers() {
+  uselocale(previous_->previous);
+  freelocale(previous_->classic);
+}
+
+LibraryPath::LibraryPath(const QString& path, Use /*use*/)
+    : path_(path), name_(QFile::encodeName(path)) {}
+
+LibraryPath::~LibraryPath() = default;
+
+bool LibraryPath::Commit() { return true; }
+
+QStringList SortedByUkrainianCollation(const QStringList& texts) {
+  const QCollator collator{QLocale(QLocale::Ukrainian)};
+  std::vector<std::pair<QCollatorSortKey, QString>> keyed;
+  keyed.reserve(texts.size());
+  for (const QString& text : texts) keyed.emplace_back(collator.sortKey(text), text);
+  std::ranges::stable_sort(keyed, [](const auto& a, const auto& b) { return a.first < b.first; });
+
+  QStringList sorted;
+  for (const auto& [key, text] : keyed) sorted.append(text);
+  return sorted;
+}
+
+Result<QString> StartingDataRoot(const QStringList& /*arguments*/) { return QDir::currentPath(); }
+
+}  // namespace keron
