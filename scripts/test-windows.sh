@@ -27,6 +27,7 @@ not_on_windows=(
   "ChartOutputTest.TellsOfEveryFailure|$full_disk"
   "Exporting.EachFailureIsToldAndLeavesNothingToOpen|$full_disk"
   "DataSafety.ASaveThatFailsOrIsKilledLeavesTheOldFileWhole|$full_disk, and it kills the save with a signal (not built for Windows)"
+  "DataSafety.ANewYearKilledAtAnyChangeLeavesTheOldYearInUse|it kills the new year with a signal at each change to a file, which it catches in the C library of Linux (not built for Windows)"
   "Exporting.NumbersSurviveALocaleWithADecimalComma|it makes a Ukrainian locale with glibc's localedef"
   "Exporting.AWorkbookThatNoProgramOpensIsToldWithItsPlace|it stands a shell script in for xdg-open; the smoke test below opens a workbook through the Windows association instead"
   "Exporting.TheFolderIsPrivateAndLosesOnlyOldUnchangedExports|Windows keeps the folder private with access lists, which Qt's permission bits do not show"
@@ -188,10 +189,11 @@ echo "The exported journal reached the .xlsx program, with its figures."
 click 53 265  # The record card.
 click 335 76  # Its class.
 press Return
-press Tab Down        # Letter А.
-press Tab Tab Down    # The first subject.
-press Tab Down Down   # Гайдай А.А., whose PIN is 9040.
-press Tab Down        # The first kind of control.
+# A closed box takes no arrows: Alt+Down opens its list, at the first item.
+press Tab alt+Down Down Return    # Letter А, after the empty one.
+press Tab Tab alt+Down Return     # The first subject.
+press Tab alt+Down Down Return    # Гайдай А.А., whose PIN is 9040.
+press Tab alt+Down Return         # The first kind of control.
 click 715 80          # The first pupil's mark.
 press 7 1 2 9 Tab 9 0 4 0 Tab Return
 shot windows-record-card
