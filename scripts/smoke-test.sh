@@ -36,8 +36,7 @@ click() {
   xdotool mousemove --window "$(xdotool getactivewindow)" "$1" "$2" click 1
   sleep 0.3
 }
-has_grown() { [ "$(stat --format=%s "$1")" -gt "$2" ]; }
-has_ended() { ! kill -0 "$1"; }
+source scripts/sample-record-steps.sh
 
 scratch=$(mktemp -d)
 trap 'kill $(jobs -p) 2>/dev/null || true; rm -rf "$scratch"' EXIT
@@ -60,26 +59,12 @@ press Return
 main='"КЕРОН"/в.4.7/  (journal.dbn)'
 await_window "$main"
 
-click 53 265  # The record card.
-click 335 76  # Its class.
-press Return
-# A closed box takes no arrows: Alt+Down opens its list, at the first item.
-press Tab alt+Down Down Return     # Letter А, after the empty one.
-press Tab Tab alt+Down Return      # The first subject.
-press Tab alt+Down Down Return     # Гайдай А.А., whose PIN is 9040.
-press Tab alt+Down Return          # The first kind of control.
-click 715 80                       # The first pupil's mark.
-press 7 1 2 9 Tab 9 0 4 0 Tab Return
-click 114 265 # Save.
-eventually has_grown "$journal" "$size_before" || fail "the new record was not saved"
-
-click 766 58  # Close the card.
+enter_sample_record
+save_and_close_card "$journal" "$size_before"
 click 673 265 # The school report.
 await_window 'Табель успішності: Ліцей № 3'
 press Escape
 await_window "$main"
 
-press alt Left Down Up Return # ?, Вихід
-eventually has_ended "$keron" || fail "the program did not exit"
-wait "$keron" || fail "the program exited with status $?"
+quit_program "$keron"
 echo "Smoke test passed."

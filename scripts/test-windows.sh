@@ -112,8 +112,7 @@ click() {
   sleep 0.5
 }
 shot() { import -window root "$out/screenshots/$1.png"; }
-has_grown() { [ "$(stat --format=%s "$1")" -gt "$2" ]; }
-has_ended() { ! kill -0 "$1"; }
+source "$project/scripts/sample-record-steps.sh"
 
 version=$(sed -n 's/^project(keron VERSION \([0-9.]*\).*/\1/p' "$project/CMakeLists.txt")
 msi=$out/keron-$version-x64.msi
@@ -186,23 +185,10 @@ unzip -p "$drive/caught.xlsx" xl/worksheets/sheet1.xml | grep -q '<c r="I7"[^>]*
 echo "The exported journal reached the .xlsx program, with its figures."
 
 # 4. Enter a record, save, quit and uninstall.
-click 53 265  # The record card.
-click 335 76  # Its class.
-press Return
-# A closed box takes no arrows: Alt+Down opens its list, at the first item.
-press Tab alt+Down Down Return    # Letter А, after the empty one.
-press Tab Tab alt+Down Return     # The first subject.
-press Tab alt+Down Down Return    # Гайдай А.А., whose PIN is 9040.
-press Tab alt+Down Return         # The first kind of control.
-click 715 80          # The first pupil's mark.
-press 7 1 2 9 Tab 9 0 4 0 Tab Return
+enter_sample_record
 shot windows-record-card
-click 114 265 # Save.
-eventually has_grown "$journal" "$size_before" || fail "the new record was not saved"
-click 766 58 # Close the card.
-press alt Left Down Up Return # ?, Вихід
-eventually has_ended "$keron" || fail "the program did not exit"
-wait "$keron" || fail "the program exited with status $?"
+save_and_close_card "$journal" "$size_before"
+quit_program "$keron"
 
 "$wine" msiexec /x "$("$wine" winepath -w "$msi")" /qn || fail "msiexec /x exited with $?"
 [ ! -e "$installed/keron.exe" ] || fail "the program is still under Program Files"
