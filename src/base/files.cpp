@@ -47,7 +47,8 @@ QString RandomPart() {
 void RemoveLeftoverCopies(const QFileInfo& file) {
   const QString prefix = CopyPrefix(file.fileName());
   const QDir folder = file.absoluteDir();
-  const QStringList pattern{prefix + QString(kRandomLength, '?')};
+  // The file's own name may hold the signs of a pattern, such as brackets.
+  const QStringList pattern{".*" + kCopyMark + QString(kRandomLength, '?')};
   for (const QString& name : folder.entryList(pattern, QDir::Files | QDir::Hidden)) {
     if (name.startsWith(prefix) && IsRandomPart(QStringView(name).sliced(prefix.size()))) {
       QFile::remove(folder.filePath(name));

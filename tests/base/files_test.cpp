@@ -55,6 +55,10 @@ TEST(ReplaceFile, RemovesOnlyTheCopiesThatItsOwnKilledSavesLeft) {
   found.sort();
   EXPECT_EQ(found, expected);
   for (const QString& name : own) EXPECT_EQ(*ReadWholeFile(dir.filePath(name)), name.toUtf8());
+
+  ASSERT_TRUE(IsOk(ReplaceFile(dir.filePath(".журнал [9-А].dbn.keron-AbCdEf"), "")));
+  ASSERT_TRUE(IsOk(ReplaceFile(dir.filePath("журнал [9-А].dbn"), "new")));
+  EXPECT_FALSE(dir.exists(".журнал [9-А].dbn.keron-AbCdEf"));
 }
 
 // The system's own messages are English; a user of the program reads Ukrainian.
