@@ -100,17 +100,15 @@ Status ReplaceFile(const QString& path, const std::function<Status(const WriteBy
   QFile copy;
   for (int attempt = 0; attempt < 16 && !copy.isOpen(); ++attempt) {
     copy.setFileName(prefix + RandomPart());
-    // A copy that replaces a file may be read by nobody else until it has the file's permissions.
-    const bool opened = target.exists()
-                            ? copy.open(kNewFile, QFileDevice::ReadOwner | QFileDevice::WriteOwner)
-                            : copy.open(kNewFile);
-    if (!opened && !copy.exists()) break;
+    if (!copy.open(kNewFile) && !copy.exists()) break;
   }
   if (!copy.isOpen()) return SaveError(target, WhyCopyCannotBeMade(target));
   const auto give_up = [&](const Status& status) {
     copy.remove();
     return status;
   };
+  // The old file's permissions, before the copy holds a byte. They are not given when it is
+  // created: on Windows they would then become its only access rights, not the folder's.
   if (target.exists()) copy.setPermissions(target.permissions());
 
   // A write cut short by a full disk is written again for what is left, until it succeeds or
