@@ -1,10 +1,10 @@
 #include "base/platform.h"
 
 #include <unistd.h>
+
 #include <QCollator>
 #include <QDir>
 #include <QFile>
-
 #include <algorithm>
 #include <clocale>
 #include <cstdio>
