@@ -32,6 +32,7 @@ not_on_windows=(
   "Exporting.AWorkbookThatNoProgramOpensIsToldWithItsPlace|it stands a shell script in for xdg-open; the smoke test below opens a workbook through the Windows association instead"
   "Exporting.TheFolderIsPrivateAndLosesOnlyOldUnchangedExports|Windows keeps the folder private with access lists, which Qt's permission bits do not show"
   "Cp1251.AgreesWithTheStandardTableBothWays|its reference, Qt's windows-1251 codec, needs ICU, which this Qt for Windows is built without"
+  "ReplaceFile.FollowsALinkAndKeepsTheFilesPermissions|Windows makes a shortcut for a link, and Qt's permission bits there show only the read-only mark"
   "Files.FixedNamesAreFoundInAnyCase|Windows itself finds a file by a name in any case, so the name comes back as asked"
   "ChartPainter.EveryLabelAndValueOfALargeSchoolCanBeRead|$offscreen_fonts"
   "ChartOutputTest.PrintsOnePageInTheOrientationAsked|$offscreen_fonts"

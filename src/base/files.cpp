@@ -2,8 +2,11 @@
 
 #include <QDir>
 #include <QFile>
+#include <QRandomGenerator>
 #include <QRegularExpression>
-#include <QSaveFile>
+#include <algorithm>
+
+#include "base/platform.h"
 
 namespace keron {
 namespace {
@@ -12,43 +15,124 @@ Error FileError(const char* what, const QString& path, const QFileDevice& file) 
   return {QString("%1 \"%2\".\n%3").arg(what, QDir::toNativeSeparators(path), file.errorString())};
 }
 
-// A save that was killed can leave its whole new copy beside the file, named as QSaveFile names
-// it: the file's name, a point and six random characters. A year's journal is over a hundred
-// megabytes, so these are not left to pile up. What cannot be removed now waits for the next save.
-void RemoveLeftoverCopies(const QString& path) {
-  const QFileInfo file(path);
-  static const QRegularExpression kRandomPart("^[A-Za-z0-9]{6}$");
-  const QString prefix = file.fileName() + '.';
+// A save writes the whole new file under this name beside the old one and then renames it into
+// place, so that the file is wholly old or wholly new whenever the program stops. The name begins
+// with a point, which hides it on Linux, and holds the program's mark and six random letters or
+// digits: nobody gives a file of their own such a name, so such a file may be removed.
+constexpr QLatin1StringView kCopyMark(".keron-");
+constexpr int kRandomLength = 6;
+
+QString CopyPrefix(const QString& file_name) { return '.' + file_name + kCopyMark; }
+
+bool IsRandomPart(QStringView text) {
+  return text.size() == kRandomLength && std::ranges::all_of(text, [](QChar c) {
+           const char16_t u = c.unicode();
+           return (u >= '0' && u <= '9') || (u >= 'A' && u <= 'Z') || (u >= 'a' && u <= 'z');
+         });
+}
+
+QString RandomPart() {
+  static constexpr char kLetters[] =
+      "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789";
+  QString part;
+  for (int i = 0; i < kRandomLength; ++i) {
+    part += QChar(kLetters[QRandomGenerator::global()->bounded(int(sizeof kLetters) - 1)]);
+  }
+  return part;
+}
+
+// A save that was killed before its rename leaves its copy: a year's journal is over a hundred
+// megabytes, so these are not left to pile up. Only names of exactly the copy's form are removed,
+// whatever else lies beside the file. What cannot be removed now waits for the next save.
+void RemoveLeftoverCopies(const QFileInfo& file) {
+  const QString prefix = CopyPrefix(file.fileName());
   const QDir folder = file.absoluteDir();
-  for (const QString& name : folder.entryList({prefix + "??????"}, QDir::Files | QDir::Hidden)) {
-    if (name.startsWith(prefix) && kRandomPart.match(name.sliced(prefix.size())).hasMatch()) {
+  // The file's own name may hold the signs of a pattern, such as brackets.
+  const QStringList pattern{".*" + kCopyMark + QString(kRandomLength, '?')};
+  for (const QString& name : folder.entryList(pattern, QDir::Files | QDir::Hidden)) {
+    if (name.startsWith(prefix) && IsRandomPart(QStringView(name).sliced(prefix.size()))) {
       QFile::remove(folder.filePath(name));
     }
   }
 }
 
+// The file that a save replaces: a link is followed, so that it stays a link to the new file.
+QFileInfo FileToReplace(const QString& path) {
+  QFileInfo file(path);
+  for (int depth = 0; depth < 32 && file.isSymbolicLink(); ++depth) {
+    file.setFile(file.symLinkTarget());
+  }
+  return file;
+}
+
+// Why a save failed, said as the user can act on it: the messages of the system are English.
+Error SaveError(const QFileInfo& file, const QString& reason) {
+  QString message = QString("Не вдалося записати файл \"%1\".\n%2")
+                        .arg(QDir::toNativeSeparators(file.filePath()), reason);
+  if (file.isFile()) message += "\nФайл лишився таким, яким був.";
+  return {message};
+}
+
+QString WhyCopyCannotBeMade(const QFileInfo& file) {
+  if (!QFileInfo(file.absolutePath()).isDir()) return "Такої папки немає.";
+  return "У цю папку не можна записувати: вона лише для читання або у вас немає на це права.";
+}
+
+QString WhyWriteFailed(const QFileDevice& copy) {
+  if (copy.error() == QFileDevice::ResourceError) return "На диску забракло місця.";
+  return "Помилка запису на диск; можливо, на ньому забракло місця.";
+}
+
 }  // namespace
 
 Status ReplaceFile(const QString& path, const std::function<Status(const WriteBytes&)>& fill) {
-  constexpr const char* kFailure = "Не вдалося записати файл";
-
-  RemoveLeftoverCopies(path);
-  QSaveFile file(path);
-  if (!file.open(QIODevice::WriteOnly | QIODevice::Unbuffered)) {
-    return FileError(kFailure, path, file);
+  const QFileInfo target = FileToReplace(path);
+  if (target.isDir()) return SaveError(target, "Під цією назвою вже є папка.");
+  // Renaming would replace even a file that its owner has made read-only.
+  if (target.exists() && !target.isWritable()) {
+    return SaveError(target, "Файл лише для читання.");
   }
-  // QSaveFile would commit a file whose last write was cut short by a full disk, so what is left
-  // over is written again until that succeeds or fails outright.
+  RemoveLeftoverCopies(target);
+
+  const QString prefix = target.absoluteDir().filePath(CopyPrefix(target.fileName()));
+  constexpr QIODevice::OpenMode kNewFile =
+      QIODevice::WriteOnly | QIODevice::NewOnly | QIODevice::Unbuffered;
+  QFile copy;
+  for (int attempt = 0; attempt < 16 && !copy.isOpen(); ++attempt) {
+    copy.setFileName(prefix + RandomPart());
+    if (!copy.open(kNewFile) && !copy.exists()) break;
+  }
+  if (!copy.isOpen()) return SaveError(target, WhyCopyCannotBeMade(target));
+  const auto give_up = [&](const Status& status) {
+    copy.remove();
+    return status;
+  };
+  // The old file's permissions, before the copy holds a byte. They are not given when it is
+  // created: on Windows they would then become its only access rights, not the folder's.
+  if (target.exists()) copy.setPermissions(target.permissions());
+
+  // A write cut short by a full disk is written again for what is left, until it succeeds or
+  // fails outright.
   bool is_whole = true;
   const Status filled = fill([&](QByteArrayView bytes) {
     while (is_whole && !bytes.isEmpty()) {
-      const qint64 written = file.write(bytes.data(), bytes.size());
+      const qint64 written = copy.write(bytes.data(), bytes.size());
       is_whole = written > 0;
       if (is_whole) bytes = bytes.sliced(written);
     }
   });
-  if (!filled.ok()) return filled;
-  if (!is_whole || !file.commit()) return FileError(kFailure, path, file);
+  if (!filled.ok()) return give_up(filled);
+  if (!is_whole || !SyncToDisk(copy)) return give_up(SaveError(target, WhyWriteFailed(copy)));
+  copy.close();
+  if (copy.error() != QFileDevice::NoError) {
+    return give_up(SaveError(target, WhyWriteFailed(copy)));
+  }
+  if (!MoveOver(copy.fileName(), target.absoluteFilePath())) {
+    return give_up(
+        SaveError(target,
+                  "Новий файл не вдалося поставити на місце старого; можливо, той відкрито в "
+                  "іншій програмі."));
+  }
   return {};
 }
 
@@ -90,7 +174,11 @@ Status KeepCopyOfDamagedFile(const QString& path) {
     copy = path + ".damaged-" + QString::number(number);
   }
   QFile file(path);
-  if (!file.copy(copy)) return FileError("Не вдалося зберегти копію файла", path, file);
+  if (!file.copy(copy)) {
+    return Error{QString("Не вдалося зберегти копію файла \"%1\".\nМожливо, папка лише для читання "
+                         "або на диску забракло місця.")
+                     .arg(QDir::toNativeSeparators(path))};
+  }
   return {};
 }
 

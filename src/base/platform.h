@@ -3,6 +3,7 @@
 #pragma once
 
 #include <QByteArray>
+#include <QFile>
 #include <QString>
 #include <QStringList>
 #include <QTemporaryFile>
@@ -49,6 +50,13 @@ class LibraryPath {
   QByteArray name_;
   std::unique_ptr<QTemporaryFile> copy_;
 };
+
+// Sends what has been written to the open file to the disk, so that it survives a power cut.
+bool SyncToDisk(QFile& file);
+
+// Puts the closed file `from` in the place of `to` at one stroke, replacing it if it is there.
+// Both lie in one folder.
+bool MoveOver(const QString& from, const QString& to);
 
 // In the order of the Ukrainian alphabet, equals kept in their order. Blanks and punctuation count.
 QStringList SortedByUkrainianCollation(const QStringList& texts);

@@ -1,10 +1,13 @@
 #include "base/platform.h"
 
+#include <unistd.h>
+
 #include <QCollator>
 #include <QDir>
 #include <QFile>
 #include <algorithm>
 #include <clocale>
+#include <cstdio>
 
 namespace keron {
 
@@ -29,6 +32,12 @@ LibraryPath::LibraryPath(const QString& path, Use /*use*/)
 LibraryPath::~LibraryPath() = default;
 
 bool LibraryPath::Commit() { return true; }
+
+bool SyncToDisk(QFile& file) { return ::fsync(file.handle()) == 0; }
+
+bool MoveOver(const QString& from, const QString& to) {
+  return std::rename(QFile::encodeName(from).constData(), QFile::encodeName(to).constData()) == 0;
+}
 
 QStringList SortedByUkrainianCollation(const QStringList& texts) {
   const QCollator collator{QLocale(QLocale::Ukrainian)};

@@ -1,5 +1,6 @@
 #include "base/platform.h"
 
+#include <io.h>
 #include <windows.h>
 
 #include <QCoreApplication>
@@ -24,6 +25,15 @@ QByteArray AnsiName(const QString& path) {
   const QString native = QDir::toNativeSeparators(path);
   const QByteArray name = native.toLocal8Bit();
   return QString::fromLocal8Bit(name) == native ? name : QByteArray();
+}
+
+// The path as Windows takes it, also when it is longer than MAX_PATH, as Qt's own calls do.
+std::wstring WidePath(const QString& path) {
+  QString native = QDir::toNativeSeparators(QDir::cleanPath(QFileInfo(path).absoluteFilePath()));
+  if (native.size() >= MAX_PATH && !native.startsWith(R"(\\?\)")) {
+    native = native.startsWith(R"(\\)") ? R"(\\?\UNC)" + native.sliced(1) : R"(\\?\)" + native;
+  }
+  return native.toStdWString();
 }
 
 bool CopyContents(const QString& from, QFile& to) {
@@ -82,6 +92,14 @@ bool LibraryPath::Commit() {
   QFile target(path_);
   return target.open(QIODevice::WriteOnly | QIODevice::Truncate) &&
          CopyContents(copy_->fileName(), target);
+}
+
+bool SyncToDisk(QFile& file) { return _commit(file.handle()) == 0; }
+
+bool MoveOver(const QString& from, const QString& to) {
+  const std::wstring source = WidePath(from), target = WidePath(to);
+  return MoveFileExW(source.c_str(), target.c_str(),
+                     MOVEFILE_REPLACE_EXISTING | MOVEFILE_WRITE_THROUGH);
 }
 
 // Qt's sort keys on Windows hold the bytes of the system's key as 16-bit units, which then compare

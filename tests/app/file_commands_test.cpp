@@ -105,6 +105,15 @@ TEST_F(FileCommandsTest, AJournalWhoseFileIsGoneIsSavedUnderANameThatOpens) {
   EXPECT_EQ(SavedJournal("copy.dbn").size(), kSampleRecords);
 }
 
+TEST_F(FileCommandsTest, ASaveAsThatFailsSaysWhyInUkrainian) {
+  {
+    ModalAnswers answers;
+    answers.ExpectFileDialog({Path("gone/copy")}).ExpectMessage("copy.dbn\".\nТакої папки немає.");
+    Choose("Файл", "Зберегти, як");
+  }
+  EXPECT_EQ(CaptionEnding(), "  (journal.dbn)");
+}
+
 TEST_F(FileCommandsTest, AFileIsNotDeletedWithTheChangesJustSavedIntoIt) {
   WriteOneRecord("other.dbn");
   ChooseWithFiles("Доповнити", {"other.dbn"});

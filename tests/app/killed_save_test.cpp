@@ -96,7 +96,13 @@ void DieAtFileChange(int change, bool halfway) {
 // What killed saves of that file have left beside it.
 QStringList LeftoverCopies(const QString& path) {
   const QFileInfo file(path);
-  return file.dir().entryList({file.fileName() + ".??????"}, QDir::Files);
+  return file.dir().entryList({'.' + file.fileName() + ".keron-??????"},
+                              QDir::Files | QDir::Hidden);
+}
+
+// Files of the user's own beside that file, which no save may touch.
+QStringList UsersFiles(const QString& path) {
+  return {path + ".backup", path + ".stare1", path + ".AbCdEf"};
 }
 
 TEST(DataSafety, ASaveThatFailsOrIsKilledLeavesTheOldFileWhole) {
@@ -114,6 +120,7 @@ TEST(DataSafety, ASaveThatFailsOrIsKilledLeavesTheOldFileWhole) {
   for (const auto& [name, save] : saves) {
     const QString path = folder.filePath(name);
     const QByteArray old_bytes = *ReadWholeFile(path);
+    for (const QString& own : UsersFiles(path)) ASSERT_TRUE(IsOk(ReplaceFile(own, old_bytes)));
     const int changes = CountFileChanges([&] { ASSERT_TRUE(IsOk(save())); });
     const QByteArray new_bytes = *ReadWholeFile(path);
     ASSERT_TRUE(new_bytes != old_bytes) << name;
@@ -130,6 +137,9 @@ TEST(DataSafety, ASaveThatFailsOrIsKilledLeavesTheOldFileWhole) {
         << name << ": a kill before the rename leaves the whole new copy";
     ASSERT_TRUE(IsOk(save()));
     EXPECT_THAT(LeftoverCopies(path), testing::IsEmpty()) << name;
+    for (const QString& own : UsersFiles(path)) {
+      EXPECT_TRUE(*ReadWholeFile(own) == old_bytes) << own << " is the user's";
+    }
     ASSERT_TRUE(IsOk(ReplaceFile(path, old_bytes)));
 
     for (const qint64 room : {qsizetype{0}, new_bytes.size() / 2, new_bytes.size() - 1}) {
