@@ -230,6 +230,29 @@ TEST_F(NetworkTest, ReceptionLeavesTheOperatorsCardAndQuestionAlone) {
   EXPECT_EQ(server_.SaveAndRead(), wanted);
 }
 
+TEST_F(NetworkTest, PreviousDataAfterAReceivedRecordAddsARecordOfItsOwn) {
+  server_.AddRecord({});
+  Journal wanted = server_.SaveAndRead();
+  Click(server_.Switch());
+  Record received = wanted.back();
+  received.marks.front().mark = 12;
+  Record other = RecordWithMarks({4});
+  SendBytes(EncodeRecordMessage(received) + EncodeRecordMessage(other));
+  ASSERT_TRUE(server_.Holds(count_ + 2));
+
+  Click(server_.card(), "Попередні дані");
+  Pick(server_.card(), "Вид контролю", "Іспит");
+  Type(Find<Grid>(server_.card(), "Оцінки"), "5");
+  Click(server_.card(), "OK");
+  Record next = received;
+  next.kind = "Іспит";
+  for (PupilMark& entry : next.marks) entry.mark = kNoMark;
+  next.marks.front().mark = 5;
+  wanted.back() = received;
+  wanted.insert(wanted.end(), {other, next});
+  EXPECT_EQ(server_.SaveAndRead(), wanted);
+}
+
 TEST_F(NetworkTest, AnOutdatedCardDoesNotUndoAReceivedCorrection) {
   Record corrected = sample_.front();
   int others = 0;

@@ -3,6 +3,7 @@
 
 #include "app/running_program.h"
 #include "base/files.h"
+#include "journal/view/search/search_dialog.h"
 
 namespace keron {
 namespace {
@@ -15,6 +16,19 @@ std::vector<int> MarksOf(const Record& record) {
   std::vector<int> marks;
   for (const PupilMark& entry : record.marks) marks.push_back(entry.mark);
   return marks;
+}
+
+// What the journal list shows of each record.
+QStringList RecordRows(const Grid& list) {
+  QStringList rows;
+  for (int row = 2; row < list.shape().rows - 1; ++row) {
+    QStringList texts;
+    for (int column = 0; column < list.shape().columns; ++column) {
+      texts.append(list.Text(column, row));
+    }
+    rows.append(texts.join('|'));
+  }
+  return rows;
 }
 
 class RecordEntryTest : public testing::Test, public RunningProgram {
@@ -167,21 +181,113 @@ TEST_F(RecordEntryTest, PreviousDataBringsBackTheTeacherWithTheirCode) {
   EXPECT_EQ(saved.teacher_code.Pin(), "9040");
 }
 
-TEST_F(RecordEntryTest, EveryCommitOffersItsDataAgainUntilTheListIsClicked) {
-  const auto offers_previous = [this] { return Find(card(), "Попередні дані")->isEnabled(); };
-  AddRecord({});
-  AddRecord({.keys = "2"});
-  Click(window(), "TAK");
-  EXPECT_TRUE(offers_previous()) << "After a replacement";
+// Whatever moved the current row, "Попередні дані" never lets OK write into a record.
+TEST(RecordEntry, PreviousDataComesOnlyWithAnAddedRecordAndAddsAnother) {
+  using Road = std::function<void(const RunningProgram&)>;
+  const auto key_up = [](const RunningProgram& program) {
+    program.list().setFocus();
+    QTest::keyClick(&program.list(), Qt::Key_Up);
+  };
+  const auto add_again = [](const RunningProgram& program) {
+    program.FillCard({.keys = "2"});
+    Click(program.card(), "OK");
+    ASSERT_TRUE(Find(program.window(), "TAK")->isVisible());
+  };
+  const std::tuple<const char*, Road, bool> roads[] = {
+      {"The added record", [](const RunningProgram&) {}, true},
+      {"A duplicate left by HI",
+       [&](const RunningProgram& program) {
+         add_again(program);
+         Click(program.window(), "HI");
+       },
+       true},
+      {"A duplicate replaced by TAK",
+       [&](const RunningProgram& program) {
+         add_again(program);
+         Click(program.window(), "TAK");
+       },
+       false},
+      {"An update in place",
+       [](const RunningProgram& program) {
+         program.SelectRecord(1);
+         Type(Find<PinField>(program.card()), "9040");
+         Pick(program.card(), "Вид контролю", "Іспит");
+         Click(program.card(), "OK");
+       },
+       false},
+      {"A key", key_up, false},
+      {"A key and back",
+       [&](const RunningProgram& program) {
+         key_up(program);
+         QTest::keyClick(&program.list(), Qt::Key_Down);
+       },
+       false},
+      {"A search hit",
+       [](const RunningProgram& program) {
+         program.Choose("Правка", "Пошук запису");
+         const auto& search = *Find<SearchDialog>(program.window());
+         Pick(search, "Учитель", kTeacherWithPin);
+         Click(search, "пошук");
+       },
+       false},
+      {"A click on the entry row",
+       [](const RunningProgram& program) { program.SelectRecord(program.RecordCount() + 1); },
+       false},
+      {"Opening the card",
+       [](const RunningProgram& program) {
+         Click(program.card(), "Закрити");
+         program.Choose("Правка", "Редагувати запис");
+       },
+       false},
+      {"A filtered open",
+       [](const RunningProgram& program) {
+         program.Choose("Файл", "Зберегти");
+         Click(program.window(), "включити фільтр");
+         program.Open();
+         program.Choose("Правка", "Редагувати запис");
+       },
+       false},
+  };
+  for (const auto& [road, take, offered] : roads) {
+    SCOPED_TRACE(road);
+    const RunningProgram program(kOneSchool);
+    program.Open();
+    program.AddRecord({});
+    take(program);
+    EXPECT_EQ(Find(program.card(), "Попередні дані")->isEnabled(), offered);
+    if (!Find(program.card(), "Попередні дані")->isEnabled()) continue;
 
-  Pick(card(), "Вид контролю", "Іспит");
-  Click(card(), "OK");
-  EXPECT_TRUE(offers_previous()) << "After a change in place";
-  Click(card(), "Попередні дані");
-  EXPECT_EQ(card().Contents().kind, "Іспит");
+    const QStringList before = RecordRows(program.list());
+    Click(program.card(), "Попередні дані");
+    Pick(program.card(), "Вид контролю", "Іспит");
+    Type(Find<Grid>(program.card(), "Оцінки"), "5");
+    Click(program.card(), "OK");
+    const QStringList after = RecordRows(program.list());
+    EXPECT_EQ(after.mid(0, before.size()), before) << "No record is changed";
+    EXPECT_EQ(after.size(), before.size() + 1);
 
+    program.Choose("Файл", "Зберегти");
+    const Record added = program.SavedJournal().back();
+    EXPECT_EQ(added.kind, "Іспит");
+    EXPECT_EQ(added.class_key, (ClassKey{5, "А"}));
+    EXPECT_THAT(MarksOf(added), ElementsAre(5, 0, 0, 0, 0, 0, 0, 0, 0));
+  }
+}
+
+// However it came to be offered, what it brings back is a new record.
+TEST_F(RecordEntryTest, PreviousDataOfferedOverARecordStillAddsOne) {
   SelectRecord(1);
-  EXPECT_FALSE(offers_previous());
+  card().OfferPrevious(card().Contents());
+  Click(card(), "Попередні дані");
+  EXPECT_EQ(list().current()->row, RecordCount() + 2) << "The entry row";
+  Pick(card(), "Вид контролю", "Іспит");
+  Type(Marks(), "5");
+  Click(card(), "OK");
+
+  const Journal saved = SaveAndRead();
+  ASSERT_EQ(saved.size(), sample_.size() + 1);
+  EXPECT_EQ(Journal(saved.begin(), saved.end() - 1), sample_);
+  EXPECT_EQ(saved.back().teacher, sample_.front().teacher);
 }
 
 TEST_F(RecordEntryTest, RefreshingTheListKeepsMarksWithTheirPupils) {

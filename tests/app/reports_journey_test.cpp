@@ -145,7 +145,7 @@ TEST_F(ReportsJourneyTest, ARecommendedGradeTravelsThroughTheCardIntoTheFile) {
 
   Choose("Правка", "Редагувати запис");
   Pick(card(), "Вид контролю", "2-й семестр");
-  EXPECT_TRUE(IsEnabled("Обробка", "Табель успішності класу")) << "The card is open";
+  EXPECT_FALSE(IsEnabled("Обробка", "Табель успішності класу")) << "The card has its own";
   Click(card(), "попередні моніторинги");
   Click(report, "Обчислення середньго балу");
   Click(report, "Враховувати моніторинг 1");

@@ -34,7 +34,7 @@ void RecordCard::ConnectFields() {
   connect(fields_.pin, &PinField::Typed, this, &RecordCard::Validate);
 
   connect(fields_.ok, &QPushButton::clicked, this, &RecordCard::CommitRequested);
-  connect(fields_.previous, &QPushButton::clicked, this, &RecordCard::RestorePrevious);
+  connect(fields_.previous, &QPushButton::clicked, this, &RecordCard::PreviousRequested);
   connect(fields_.previous, &QPushButton::clicked, this, &RecordCard::ChoiceChanged);
   connect(fields_.preset, &GlyphButton::clicked, this, &RecordCard::ApplyPreset);
   connect(fields_.class_report, &GlyphButton::clicked, this, &RecordCard::ClassReportRequested);

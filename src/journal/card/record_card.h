@@ -39,6 +39,8 @@ class RecordCard : public Panel {
   // Enables "Попередні дані" to bring back all of that record but its date and marks; with
   // nothing, disables it.
   void OfferPrevious(std::optional<Record> record);
+  // Fills the card from the record offered, for a new record.
+  void RestorePrevious();
 
   // Lets the preset button fill a new record from it; with nothing, disables the button. Once
   // applied, a preset narrows the subjects and the teachers for as long as it is offered.
@@ -59,6 +61,8 @@ class RecordCard : public Panel {
   void CommitRequested();
   void CloseRequested();
   void ClassReportRequested();
+  // "Попередні дані" has been pressed.
+  void PreviousRequested();
   // The user has chosen another school, class, subject or teacher.
   void ChoiceChanged();
 
@@ -79,7 +83,6 @@ class RecordCard : public Panel {
   void LoadClassPupils();
   void OnSchoolPicked();
   void OnTeacherPicked();
-  void RestorePrevious();
   bool IsPresetForSchool() const;
   void ApplyPreset();
   void ToggleTallGrid();

@@ -12,6 +12,7 @@ RecordEntry::RecordEntry(const DataFolder& data, JournalDocument& document, QWid
   connect(&document, &JournalDocument::CurrentChanged, this, &RecordEntry::ShowCurrentRow);
   connect(&document, &JournalDocument::Received, this, &RecordEntry::FollowReception);
   connect(card_, &RecordCard::CommitRequested, this, &RecordEntry::CommitCard);
+  connect(card_, &RecordCard::PreviousRequested, this, &RecordEntry::RestorePrevious);
   connect(question_, &DuplicateQuestion::Answered, this, &RecordEntry::TakeAnswer);
 }
 
@@ -35,6 +36,8 @@ void RecordEntry::ShowCurrentRow() {
   shown_.reset();
   if (const Record* record = document_.CurrentRecord()) {
     shown_ = *record;
+    // OK would now store into this record.
+    card_->OfferPrevious(std::nullopt);
     card_->LoadRowIntoCard(*record);
   } else {
     card_->ResetRecordCard();
@@ -72,16 +75,23 @@ void RecordEntry::CommitCardToRow() {
   const Record record = card_->Contents();
   card_->HideTallGrid();
   document_.Store(record, document_.current());
-  // Whether it added a record or changed one, the next record of this class may follow.
-  card_->OfferPrevious(record);
   if (document_.current() == kEntryRow) {
+    // The next record of this class may follow.
+    card_->OfferPrevious(record);
     card_->ResetRecordCard();
   } else {
     shown_ = record;
+    card_->OfferPrevious(std::nullopt);
     card_->PutMarks(record.marks);  // Without what was typed but is no mark.
     card_->AwaitChange();
   }
   emit Committed();
+}
+
+// What it brings back is a new record, wherever the current row stood.
+void RecordEntry::RestorePrevious() {
+  if (document_.current() != kEntryRow) document_.Select(kEntryRow);
+  card_->RestorePrevious();
 }
 
 void RecordEntry::TakeAnswer(bool replace) {

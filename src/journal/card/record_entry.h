@@ -34,6 +34,7 @@ class RecordEntry : public QObject {
   void FollowReception();
   void CommitCard();
   void CommitCardToRow();
+  void RestorePrevious();
   void TakeAnswer(bool replace);
   void SetAsking(bool is_asking);
 

@@ -52,6 +52,7 @@ void MainMenu::Enable(const CommandState& state) const {
 
   process->menuAction()->setEnabled(is_free && state.journal_in_use);
   charts->setEnabled(state.has_totals);
+  class_report->setEnabled(!state.card_shown);
 
   settings->menuAction()->setEnabled(is_free);
   filter->setEnabled(state.filter_on);
