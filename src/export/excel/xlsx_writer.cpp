@@ -90,13 +90,14 @@ class SheetWriter {
       return worksheet_write_blank(target_, row, column, formats_.Get(format));
     }
     format.font = cell.FontAt(0);
-    if (const std::optional<DecimalNumber> number = cell.Number()) {
-      return worksheet_write_number(target_, row, column, number->ToDouble(),
-                                    formats_.Get(format, number->decimals));
+    if (const std::optional<CellNumber> number = cell.Number()) {
+      return worksheet_write_number(
+          target_, row, column, number->ToDouble(),
+          formats_.Get(format, XlsxFormats::Pattern{number->value.decimals, number->is_percent}));
     }
     format.wrap |= cell.text.contains(u'\n');
     lxw_format* look =
-        formats_.Get(format, cell.stays_text ? XlsxFormats::kText : XlsxFormats::kGeneral);
+        formats_.Get(format, {cell.stays_text ? XlsxFormats::kText : XlsxFormats::kGeneral, false});
     if (const std::vector<TextRun> runs = cell.Runs(); runs.size() > 1) {
       return WriteRuns(row, column, runs, look);
     }
