@@ -138,8 +138,16 @@ WrittenCell ReadWrittenCell(const QString& path, const QString& address) {
 
 PrintedPages ReadPrintedPages(const QString& path) {
   PrintedPages pages;
+  bool in_row_breaks = false;
   ForEachElement(WorkbookMember(path, "xl/worksheets/sheet1.xml"), [&](QXmlStreamReader& xml) {
     const QXmlStreamAttributes attributes = xml.attributes();
+    if (xml.name() == u"rowBreaks") in_row_breaks = true;
+    if (xml.name() == u"colBreaks") in_row_breaks = false;
+    if (xml.name() == u"brk") {
+      const int after = attributes.value("id").toInt();  // The last of the page before.
+      if (in_row_breaks) pages.row_breaks.append(QString::number(after + 1));
+      if (!in_row_breaks) pages.column_breaks.append(ExcelColumnLetters(after + 1));
+    }
     if (xml.name() == u"pageSetUpPr") pages.fits_width = attributes.value("fitToPage") == u"1";
     if (xml.name() != u"pageSetup") return;
     pages.landscape = attributes.value("orientation") == u"landscape";

@@ -50,6 +50,7 @@ Sheet NamesByRecordSheet(const CellTable& table, const QString& institution) {
   }
   for (const int empty_column : {kL, kP, kT}) sheet.Cell(empty_column, 5).Width(1);
   TintBlocks(sheet, table);
+  sheet.RepeatColumnsUpTo(kLastRecordColumn);
   return sheet;
 }
 
@@ -73,6 +74,7 @@ Sheet NamesByMarkSheet(const CellTable& table, const QString& institution,
   for (const Level level : kLevels) {
     sheet.Area(kC + 3 * level, kHeaderRow, kE + 3 * level, last_row).Fill(kLevelFills[level]);
   }
+  sheet.RepeatColumnsUpTo(kA);  // Column B holds only the sources above the table.
   return sheet;
 }
 
