@@ -236,7 +236,7 @@ std::vector<double> WrittenRowHeights(const Sheet& sheet) {
   const std::map<int, double> heights = RowHeights(sheet);
   std::vector<double> all(sheet.rows(), kStandardRowHeight);
   for (const auto& [row, height] : heights) {
-    if (row <= sheet.rows()) all[row - 1] = height;
+    if (row <= sheet.rows()) all[row - 1] = std::max(height, kStandardRowHeight);
   }
   return all;
 }

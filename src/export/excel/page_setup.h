@@ -11,8 +11,9 @@ namespace keron {
 inline constexpr double kPageMargin = 0.4;  // In inches, on every side.
 // Below this scale a deputy head can no longer read the figures.
 inline constexpr int kLegibleScale = 70;
-// In points: what a row of one line of ordinary text is given.
-inline constexpr double kStandardRowHeight = 15;
+// In points: what a row of one line of ordinary text is given. The library leaves out a height of
+// 15, its default, and the spreadsheet program would then fit the row to its own fonts.
+inline constexpr double kStandardRowHeight = 15.01;
 
 struct PageSetup {
   bool landscape = false;

@@ -64,6 +64,7 @@ TEST(PrintedPages, BreakBeforeAMergedCellAndCutOnlyWhatNoPageCanHold) {
   EXPECT_FALSE(pages.fits_width);
 
   const QString xml = WorkbookMember(exporter.opened().last(), "xl/worksheets/sheet1.xml");
+  EXPECT_EQ(xml.count("<row "), xml.count(R"(customHeight="1")")) << "Every row has its height";
   for (const char* piece : {"C50:C53", "D40:D49", "D50:D99", "D100:D126"}) {
     EXPECT_TRUE(xml.contains(QString(R"(<mergeCell ref="%1"/>)").arg(piece))) << piece;
   }
