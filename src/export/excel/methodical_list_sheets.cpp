@@ -74,7 +74,9 @@ Sheet NamesByMarkSheet(const CellTable& table, const QString& institution,
   for (const Level level : kLevels) {
     sheet.Area(kC + 3 * level, kHeaderRow, kE + 3 * level, last_row).Fill(kLevelFills[level]);
   }
-  sheet.RepeatColumnsUpTo(kA);  // Column B holds only the sources above the table.
+  // A row holds pupils of different records, and its number says no more than its place: the pages
+  // across repeat no column, nor the title cut to the narrow first one.
+  sheet.RepeatColumnsUpTo(0);
   return sheet;
 }
 
