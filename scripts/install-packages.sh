@@ -5,7 +5,7 @@ set -euo pipefail
 packages=(
   g++ cmake ninja-build pkgconf qt6-base-dev qt6-qpa-plugins qt6-translations-l10n libgtest-dev
   libgmock-dev libxlsxwriter-dev zlib1g-dev libfreexl-dev fonts-liberation fonts-font-awesome
-  fonts-dejavu-core xdg-utils "$@"
+  fonts-dejavu-core fonts-crosextra-carlito xdg-utils "$@"
 )
 
 missing=()

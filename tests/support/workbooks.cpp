@@ -28,15 +28,28 @@ QStringList SharedStrings(const QString& path) {
   return strings;
 }
 
-// How many decimals each cell style shows.
-QList<int> DecimalsOfStyles(const QString& path) {
-  QMap<int, int> of_pattern = {{2, 2}};  // The built-in "0.00".
-  QList<int> of_style;
+// How each cell style shows a number.
+struct NumberLook {
+  int decimals = 0;
+  bool is_percent = false;
+
+  QString Show(double value) const {
+    const QString digits = QString::number(is_percent ? 100 * value : value, 'f', decimals);
+    return QString(digits).replace('.', ',') + (is_percent ? "%" : "");
+  }
+};
+
+QList<NumberLook> NumberLooksOfStyles(const QString& path) {
+  QMap<int, NumberLook> of_pattern = {{2, {2}}};  // The built-in "0.00".
+  QList<NumberLook> of_style;
   ForEachElement(WorkbookMember(path, "xl/styles.xml"), [&](QXmlStreamReader& xml) {
     const QXmlStreamAttributes attributes = xml.attributes();
     const int pattern = attributes.value("numFmtId").toInt();
     if (xml.name() == u"numFmt") {
-      of_pattern[pattern] = attributes.value("formatCode").toString().section('.', 1).size();
+      QString code = attributes.value("formatCode").toString();
+      const bool is_percent = code.endsWith('%');
+      if (is_percent) code.chop(1);
+      of_pattern[pattern] = {static_cast<int>(code.section('.', 1).size()), is_percent};
     }
     if (xml.name() == u"cellXfs") of_style.clear();
     if (xml.name() == u"xf") of_style.append(of_pattern.value(pattern));
@@ -90,7 +103,7 @@ QByteArray WorkbookMember(const QString& path, const QString& name) {
 
 CellTable ReadWorkbookCells(const QString& path) {
   const QStringList strings = SharedStrings(path);
-  const QList<int> decimals = DecimalsOfStyles(path);
+  const QList<NumberLook> looks = NumberLooksOfStyles(path);
   CellTable cells;
   QXmlStreamAttributes cell;
   ForEachElement(WorkbookMember(path, "xl/worksheets/sheet1.xml"), [&](QXmlStreamReader& xml) {
@@ -104,11 +117,9 @@ CellTable ReadWorkbookCells(const QString& path) {
 
     const QString value = xml.readElementText();
     const CellRange place = CellRange::Parse(cell.value("r").toString());
-    const int shown_decimals = decimals.value(cell.value("s").toInt());
+    const NumberLook look = looks.value(cell.value("s").toInt());
     cells.Set(place.left - 1, place.top - 1,
-              cell.value("t") == u"s"
-                  ? strings.value(value.toInt())
-                  : QString::number(value.toDouble(), 'f', shown_decimals).replace('.', ','));
+              cell.value("t") == u"s" ? strings.value(value.toInt()) : look.Show(value.toDouble()));
   });
   return cells;
 }
@@ -127,8 +138,16 @@ WrittenCell ReadWrittenCell(const QString& path, const QString& address) {
 
 PrintedPages ReadPrintedPages(const QString& path) {
   PrintedPages pages;
+  bool in_row_breaks = false;
   ForEachElement(WorkbookMember(path, "xl/worksheets/sheet1.xml"), [&](QXmlStreamReader& xml) {
     const QXmlStreamAttributes attributes = xml.attributes();
+    if (xml.name() == u"rowBreaks") in_row_breaks = true;
+    if (xml.name() == u"colBreaks") in_row_breaks = false;
+    if (xml.name() == u"brk") {
+      const int after = attributes.value("id").toInt();  // The last of the page before.
+      if (in_row_breaks) pages.row_breaks.append(QString::number(after + 1));
+      if (!in_row_breaks) pages.column_breaks.append(ExcelColumnLetters(after + 1));
+    }
     if (xml.name() == u"pageSetUpPr") pages.fits_width = attributes.value("fitToPage") == u"1";
     if (xml.name() != u"pageSetup") return;
     pages.landscape = attributes.value("orientation") == u"landscape";

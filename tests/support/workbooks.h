@@ -29,6 +29,9 @@ struct PrintedPages {
   int scale = 100;
   bool fits_width = false;  // One page wide, and as many down as it takes.
   QString titles;           // The repeated columns and rows, as "$A:$B,$5:$7".
+  // The first row, and the first column, of each page after the first: "7,12" and "J".
+  QStringList row_breaks;
+  QStringList column_breaks;
 };
 PrintedPages ReadPrintedPages(const QString& path);
 

@@ -49,6 +49,7 @@ Sheet JournalSheet(const CellTable& table, const JournalSheetOptions& options) {
   sheet.Area("B6:O6").Color(ink::kNavy);
   sheet.Area(kO, kFirstRecordRow, kO, last_row).Italic().Size(8);
 
+  sheet.RepeatColumnsUpTo(kD);  // The number, the school, the class and the subject.
   AddHeaderComments(sheet, options.formula);
   AddRecordComments(sheet, options.attendance);
 

@@ -8,6 +8,9 @@ namespace keron {
 inline constexpr char kAverageLegend[] = "СБ:середній бал";
 inline constexpr char kParticipationLegend[] = "КоУ:коефіцієнт участі";
 
+// The columns of a record that say whose it is: its number, school, class, subject and teacher.
+inline constexpr int kLastRecordColumn = kE;
+
 // The tints are paler than those of the other reports.
 fill::Color MethodicalFill(Level level);
 

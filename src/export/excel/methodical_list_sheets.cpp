@@ -50,6 +50,7 @@ Sheet NamesByRecordSheet(const CellTable& table, const QString& institution) {
   }
   for (const int empty_column : {kL, kP, kT}) sheet.Cell(empty_column, 5).Width(1);
   TintBlocks(sheet, table);
+  sheet.RepeatColumnsUpTo(kLastRecordColumn);
   return sheet;
 }
 
@@ -73,6 +74,9 @@ Sheet NamesByMarkSheet(const CellTable& table, const QString& institution,
   for (const Level level : kLevels) {
     sheet.Area(kC + 3 * level, kHeaderRow, kE + 3 * level, last_row).Fill(kLevelFills[level]);
   }
+  // A row holds pupils of different records, and its number says no more than its place: the pages
+  // across repeat no column, nor the title cut to the narrow first one.
+  sheet.RepeatColumnsUpTo(0);
   return sheet;
 }
 

@@ -108,6 +108,7 @@ Sheet ScoreCountsSheet(const CellTable& table, const ScoreSheetOptions& options)
   LayOutCounts(sheet, table, {kSumSign, 18, " %1", 9});
   sheet.Area("B5:H5").AutoFit();
   MarkSortedColumn(sheet, table, options.marked_column);
+  sheet.RepeatColumnsUpTo(kLastRecordColumn);
   return sheet;
 }
 
@@ -126,6 +127,7 @@ Sheet ScorePercentSheet(const CellTable& table, const ScoreSheetOptions& options
   sheet.Area("A6:A7").Height(20);
   sheet.Area("B5:H5").AutoFit();
   MarkSortedColumn(sheet, table, options.marked_column);
+  sheet.RepeatColumnsUpTo(kLastRecordColumn);
   return sheet;
 }
 
@@ -159,6 +161,7 @@ Sheet FullInformationSheet(const CellTable& counts, const ScoreSheetOptions& opt
   sheet.Area("B5:G5").AutoFit();
   sheet.Area("H5").Width(5);
   MarkSortedColumn(sheet, counts, options.marked_column);
+  sheet.RepeatColumnsUpTo(kLastRecordColumn);
   return sheet;
 }
 

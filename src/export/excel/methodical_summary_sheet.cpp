@@ -60,6 +60,7 @@ Sheet SummaryFormSheet(const CellTable& table, const QString& institution) {
   for (const Level level : kLevels) LayOutLevel(sheet, level, all.bottom);
   sheet.Area("B6:I6").Bold();
   sheet.Area(kB, 6, all.right, 6).Italic().Color(ink::kNavy).AutoFit();
+  sheet.RepeatColumnsUpTo(kI);  // The record's own.
   return sheet;
 }
 

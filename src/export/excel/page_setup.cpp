@@ -15,7 +15,7 @@ constexpr double kA4Width = 595.3;
 constexpr double kA4Height = 841.9;
 constexpr double kPrintedWidth = kA4Width - 2 * 72 * kPageMargin;
 constexpr double kPrintedHeight = kA4Height - 2 * 72 * kPageMargin;
-constexpr double kStandardHeight = 15;
+constexpr double kFullEnough = 0.25;  // Of the last page across.
 
 // As a spreadsheet program turns a width in digits of its standard font into pixels. Another draws
 // the same columns some 6 % wider: planning for that one keeps the print legible in both.
@@ -29,86 +29,216 @@ double ColumnLength(double width) {
   return pixels * kPointsPerPixel * kWiderProgram;
 }
 
-struct Lengths {
-  std::vector<double> all;
-  double repeated = 0;  // Of the leading ones that each page after the first repeats.
+// The rows or the columns of a sheet, numbered from 1.
+struct Line {
+  std::vector<double> lengths;
+  int last_repeated = 0;  // Those up to it that each page after the first repeats; 0 for none.
+  int first_repeated = 0;
+  std::vector<std::pair<int, int>> merges;  // The first and last of each merge over several.
+
+  int count() const { return static_cast<int>(lengths.size()); }
+  double Length(int first, int last) const {
+    return std::accumulate(lengths.begin() + first - 1, lengths.begin() + last, 0.0);
+  }
+  double Repeated() const { return last_repeated > 0 ? Length(first_repeated, last_repeated) : 0; }
 };
 
-Lengths ColumnLengths(const Sheet& sheet) {
-  Lengths lengths;
+Line ColumnLine(const Sheet& sheet) {
+  Line line{.last_repeated = sheet.print_titles().last_column,
+            .first_repeated = sheet.print_titles().last_column > 0 ? kA : 0};
   for (int column = kA; column <= sheet.columns(); ++column) {
-    lengths.all.push_back(ColumnLength(WidthForNumbers(sheet, column)));
-    if (column <= sheet.print_titles().last_column) lengths.repeated += lengths.all.back();
+    line.lengths.push_back(ColumnLength(WidthForNumbers(sheet, column)));
   }
-  return lengths;
+  for (const CellRange& merge : sheet.merges()) {
+    if (merge.right > merge.left) line.merges.emplace_back(merge.left, merge.right);
+  }
+  return line;
 }
 
-Lengths RowLengths(const Sheet& sheet) {
-  const std::map<int, double> heights = RowHeights(sheet);
-  const PrintTitles& titles = sheet.print_titles();
-  Lengths lengths;
-  for (int row = 1; row <= sheet.rows(); ++row) {
-    const auto given = heights.find(row);
-    lengths.all.push_back(given == heights.end() ? kStandardHeight : given->second);
-    if (row >= titles.first_row && row <= titles.last_row) lengths.repeated += lengths.all.back();
+Line RowLine(const Sheet& sheet) {
+  Line line{.lengths = WrittenRowHeights(sheet),
+            .last_repeated = sheet.print_titles().last_row,
+            .first_repeated = sheet.print_titles().first_row};
+  for (const CellRange& merge : sheet.merges()) {
+    if (merge.bottom > merge.top) line.merges.emplace_back(merge.top, merge.bottom);
   }
-  return lengths;
+  return line;
 }
 
 // Titles that would take half a page leave too little room for what they head.
-double Repeatable(double repeated, double room) { return repeated <= room / 2 ? repeated : 0; }
+double Repeatable(const Line& line, double room) {
+  const double repeated = line.Repeated();
+  return repeated <= room / 2 ? repeated : 0;
+}
 
-// Each page holds `room`, and those after the first begin with the repeated lengths.
-int PageCount(const std::vector<double>& lengths, double room, double repeated) {
-  int pages = 1;
+// As many of the leading columns that say whose row it is as leave half a page to the others.
+int RepeatableColumns(const Line& columns, double room) {
+  int last = columns.last_repeated;
+  while (last > 0 && columns.Length(1, last) > room / 2) --last;
+  return last;
+}
+
+// The first of each page after the first, when each page holds `room` and those after the first
+// begin with `repeated`. A break is moved back before a merge that it would cut, unless the merge
+// is too long for a page.
+std::vector<int> Breaks(const Line& line, double room, double repeated) {
+  std::vector<int> breaks;
+  int start = 1;
   double used = 0;
-  double start = 0;
-  for (const double length : lengths) {
-    if (used + length > room && used > start) {
-      ++pages;
-      used = start = repeated;
+  for (int next = 1; next <= line.count(); ++next) {
+    const double length = line.lengths[next - 1];
+    if (used + length > room && next > start) {
+      int at = next;
+      for (bool moved = true; moved;) {
+        moved = false;
+        for (const auto& [first, last] : line.merges) {
+          if (first < at && at <= last && first > start &&
+              repeated + line.Length(first, last) <= room) {
+            at = first;
+            moved = true;
+          }
+        }
+      }
+      breaks.push_back(at);
+      start = at;
+      used = repeated + (at < next ? line.Length(at, next - 1) : 0);
     }
     used += length;
   }
-  return pages;
+  return breaks;
 }
 
-PageSetup FitTo(const Lengths& columns, const Lengths& rows, const PrintTitles& titles,
-                bool landscape) {
-  const double room_across = landscape ? kPrintedHeight : kPrintedWidth;
-  const double room_down = landscape ? kPrintedWidth : kPrintedHeight;
-  const double width = std::accumulate(columns.all.begin(), columns.all.end(), 0.0);
+// Lowers the room that the pages across are filled to for as long as their number stays, so that
+// the columns spread evenly over them.
+std::vector<int> BalancedBreaks(const Line& line, double room, double repeated) {
+  const std::vector<int> greedy = Breaks(line, room, repeated);
+  if (greedy.empty()) return greedy;
+  double low = 0;
+  double high = room;
+  std::vector<int> best = greedy;
+  for (int step = 0; step < 30; ++step) {
+    const double middle = (low + high) / 2;
+    std::vector<int> breaks = Breaks(line, middle, repeated);
+    if (breaks.size() == greedy.size()) {
+      high = middle;
+      best = std::move(breaks);
+    } else {
+      low = middle;
+    }
+  }
+  return best;
+}
 
-  PageSetup page{.landscape = landscape};
-  if (width > room_across) page.scale = static_cast<int>(std::floor(100 * room_across / width));
-  if (page.scale < kLegibleScale) {
-    page.scale = kLegibleScale;
-    const double room = room_across * 100 / page.scale;
-    const double repeated = Repeatable(columns.repeated, room);
-    page.pages_across = PageCount(columns.all, room, repeated);
-    if (repeated > 0) page.repeated.last_column = titles.last_column;
+// Whether each page across holds two columns of its own at least, and the last is a quarter full.
+bool IsBalanced(const Line& line, const std::vector<int>& breaks, double room, int last_repeated) {
+  if (breaks.empty()) return true;
+  const double repeated = last_repeated > 0 ? line.Length(1, last_repeated) : 0;
+  int start = 1;
+  for (size_t page = 0; page <= breaks.size(); ++page) {
+    const int end = page < breaks.size() ? breaks[page] : line.count() + 1;
+    const int own = end - std::max(start, last_repeated + 1);
+    if (own < 2) return false;
+    start = end;
   }
-  const double room = room_down * 100 / page.scale;
-  const double repeated = Repeatable(rows.repeated, room);
-  page.pages_down = PageCount(rows.all, room, repeated);
+  return repeated + line.Length(breaks.back(), line.count()) >= kFullEnough * room;
+}
+
+// A title that runs on beyond the repeated columns would be cut at their edge on each page across,
+// so it is wrapped within them instead.
+void KeepTitlesWithin(Sheet& sheet, int last_column) {
+  constexpr double kNarrowest = 10;  // Narrower, a title would take a line for each word.
+  for (int row = 1; row < sheet.print_titles().first_row; ++row) {
+    for (int column = kA; column <= last_column; ++column) {
+      const SheetCell& cell = sheet.At(column, row);
+      if (cell.text.isEmpty() || cell.is_merged) continue;
+      double room = 0;
+      bool is_free = true;
+      for (int other = column; other <= last_column; ++other) {
+        room += sheet.ColumnWidth(other);
+        is_free &= other == column ||
+                   (sheet.At(other, row).text.isEmpty() && !sheet.At(other, row).is_merged);
+      }
+      if (!is_free || room < kNarrowest || OneLineWidth(cell) <= room) continue;
+      sheet.Area(column, row, last_column, row).Merge().Wrap().Align(VAlign::kTop);
+    }
+  }
+}
+
+struct Plan {
+  PageSetup page;
+  bool is_balanced = true;
+
+  auto Order() const {
+    return std::tuple(!is_balanced, page.pages_across(), page.pages_across() * page.pages_down(),
+                      -page.scale);
+  }
+};
+
+Plan PlanAt(const Line& columns, const Line& rows, bool landscape, int scale, bool one_wide) {
+  const double room_across = (landscape ? kPrintedHeight : kPrintedWidth) * 100 / scale;
+  const double room_down = (landscape ? kPrintedWidth : kPrintedHeight) * 100 / scale;
+  Plan plan{.page = {.landscape = landscape, .scale = scale}};
+  PageSetup& page = plan.page;
+
+  if (!one_wide) {
+    const int last_repeated = RepeatableColumns(columns, room_across);
+    const double repeated = last_repeated > 0 ? columns.Length(1, last_repeated) : 0;
+    page.column_breaks = BalancedBreaks(columns, room_across, repeated);
+    plan.is_balanced = IsBalanced(columns, page.column_breaks, room_across, last_repeated);
+    if (!page.column_breaks.empty()) page.repeated.last_column = last_repeated;
+  }
+  const double repeated = Repeatable(rows, room_down);
+  page.row_breaks = Breaks(rows, room_down, repeated);
   if (repeated > 0) {
-    page.repeated.first_row = titles.first_row;
-    page.repeated.last_row = titles.last_row;
+    page.repeated.first_row = rows.first_repeated;
+    page.repeated.last_row = rows.last_repeated;
   }
-  return page;
+  page.fits_width = one_wide && page.row_breaks.empty();
+  return plan;
 }
 
 }  // namespace
 
 PageSetup FitToPaper(const Sheet& sheet) {
-  const Lengths columns = ColumnLengths(sheet);
-  const Lengths rows = RowLengths(sheet);
-  const PageSetup portrait = FitTo(columns, rows, sheet.print_titles(), false);
-  const PageSetup landscape = FitTo(columns, rows, sheet.print_titles(), true);
-  const auto order = [](const PageSetup& page) {
-    return std::tuple(page.pages_across, page.pages_across * page.pages_down, -page.scale);
-  };
-  return order(landscape) < order(portrait) ? landscape : portrait;
+  const Line columns = ColumnLine(sheet);
+  const Line rows = RowLine(sheet);
+  const double width = columns.Length(1, columns.count());
+
+  std::optional<Plan> best;
+  for (const bool landscape : {false, true}) {
+    const double room = landscape ? kPrintedHeight : kPrintedWidth;
+    const int fitting = width > room ? static_cast<int>(std::floor(100 * room / width)) : 100;
+    const auto consider = [&](int scale, bool one_wide) {
+      Plan plan = PlanAt(columns, rows, landscape, scale, one_wide);
+      if (!best || plan.Order() < best->Order()) best = std::move(plan);
+    };
+    if (fitting >= kLegibleScale) {
+      consider(fitting, true);
+      continue;
+    }
+    for (int scale = kLegibleScale; scale <= 100; ++scale) consider(scale, false);
+  }
+  return best->page;
+}
+
+PrintedSheet LayOnPaper(const Sheet& sheet) {
+  PrintedSheet printed{.sheet = sheet, .page = FitToPaper(sheet)};
+  if (const int last_repeated = printed.page.repeated.last_column; last_repeated > 0) {
+    KeepTitlesWithin(printed.sheet, last_repeated);
+    printed.page = FitToPaper(printed.sheet);
+  }
+  printed.heights = WrittenRowHeights(printed.sheet);
+  printed.sheet.CutMerges(printed.page.row_breaks, printed.page.column_breaks);
+  return printed;
+}
+
+std::vector<double> WrittenRowHeights(const Sheet& sheet) {
+  const std::map<int, double> heights = RowHeights(sheet);
+  std::vector<double> all(sheet.rows(), kStandardRowHeight);
+  for (const auto& [row, height] : heights) {
+    if (row <= sheet.rows()) all[row - 1] = std::max(height, kStandardRowHeight);
+  }
+  return all;
 }
 
 }  // namespace keron

@@ -44,6 +44,40 @@ void Sheet::InsertColumn(int column) {
   widths_ = std::move(widths);
 }
 
+void Sheet::CutMerges(const std::vector<int>& rows, const std::vector<int>& columns) {
+  // The first of each piece along one side.
+  const auto starts = [](const std::vector<int>& breaks, int first, int last) {
+    std::vector<int> found = {first};
+    for (const int at : breaks) {
+      if (first < at && at <= last) found.push_back(at);
+    }
+    found.push_back(last + 1);
+    return found;
+  };
+  std::vector<CellRange> kept;
+  for (const CellRange& merge : merges_) {
+    const std::vector<int> tops = starts(rows, merge.top, merge.bottom);
+    const std::vector<int> lefts = starts(columns, merge.left, merge.right);
+    if (tops.size() == 2 && lefts.size() == 2) {
+      kept.push_back(merge);
+      continue;
+    }
+    const SheetCell whole = At(merge.left, merge.top);
+    for (size_t down = 0; down + 1 < tops.size(); ++down) {
+      for (size_t across = 0; across + 1 < lefts.size(); ++across) {
+        const CellRange piece{lefts[across], tops[down], lefts[across + 1] - 1, tops[down + 1] - 1};
+        SheetCell& first = Edit(piece.left, piece.top);
+        first.text = whole.text;
+        first.character_fonts = whole.character_fonts;
+        first.stays_text = whole.stays_text;
+        first.is_merged = !piece.IsOneCell();
+        if (first.is_merged) kept.push_back(piece);
+      }
+    }
+  }
+  merges_ = std::move(kept);
+}
+
 void Sheet::LayOver(const Sheet& under) {
   for (int row = 1; row <= under.rows(); ++row) {
     for (int column = kA; column <= under.columns(); ++column) {

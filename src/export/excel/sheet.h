@@ -119,6 +119,12 @@ class Sheet {
 
   const PrintTitles& print_titles() const { return print_titles_; }
   void SetPrintTitles(const PrintTitles& titles) { print_titles_ = titles; }
+  // The columns that say whose row it is, repeated on each page across.
+  void RepeatColumnsUpTo(int column) { print_titles_.last_column = column; }
+
+  // Cuts each merge that crosses those rows or columns into pieces that begin at them; each piece
+  // shows the text of the whole.
+  void CutMerges(const std::vector<int>& rows, const std::vector<int>& columns);
 
   // Shows the texts of `under`, without their looks, wherever nothing has been written or merged.
   void LayOver(const Sheet& under);

@@ -33,14 +33,22 @@ struct TextRun {
   }
 };
 
+// What a workbook stores of a number: a share such as "66,4%" is stored as 0,664 shown in per cent.
+struct CellNumber {
+  DecimalNumber value;
+  bool is_percent = false;
+
+  double ToDouble() const { return value.ToDouble() / (is_percent ? 100 : 1); }
+};
+
 struct SheetCell {
   // The text in stretches of one font each; none for an empty cell.
   std::vector<TextRun> Runs() const;
   CellFont FontAt(int position) const;
 
   // What the workbook holds in place of the text, if that is wholly a number in one font, but for
-  // blanks around it. The cell keeps its alignment.
-  std::optional<DecimalNumber> Number() const;
+  // blanks around it and a percent sign after it. The cell keeps its alignment.
+  std::optional<CellNumber> Number() const;
 
   QString text;
   CellFormat format;

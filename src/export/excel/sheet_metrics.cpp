@@ -143,6 +143,10 @@ std::map<int, double> RowHeights(const Sheet& sheet) {
   return heights;
 }
 
+double OneLineWidth(const SheetCell& cell) {
+  return (TextSize(cell, kUnbounded).width() + kPadding) / kPointsPerWidthUnit;
+}
+
 QSizeF CommentSize(const CellComment& comment) {
   constexpr double kWidestText = 200;
   constexpr double kMargins = 14;

@@ -21,6 +21,9 @@ double WidthForNumbers(const Sheet& sheet, int column);
 // need. The spreadsheet program fits the other rows itself.
 std::map<int, double> RowHeights(const Sheet& sheet);
 
+// In width units: what the cell's text takes on one line.
+double OneLineWidth(const SheetCell& cell);
+
 // In pixels.
 QSizeF CommentSize(const CellComment& comment);
 

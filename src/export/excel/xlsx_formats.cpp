@@ -65,9 +65,11 @@ void SetPlacement(lxw_format* target, const CellFormat& format) {
 }
 
 // The file always has a point here; the spreadsheet program shows the user's own separator.
-std::string NumberPattern(int decimals) {
-  if (decimals == XlsxFormats::kText) return "@";
-  return decimals == 0 ? "0" : "0." + std::string(decimals, '0');
+std::string NumberPattern(XlsxFormats::Pattern pattern) {
+  if (pattern.decimals == XlsxFormats::kText) return "@";
+  const std::string digits =
+      pattern.decimals == 0 ? "0" : "0." + std::string(pattern.decimals, '0');
+  return pattern.is_percent ? digits + "%" : digits;
 }
 
 }  // namespace
@@ -77,8 +79,8 @@ const char* TypefaceName(Typeface face) {
   return kNames[static_cast<int>(face)];
 }
 
-lxw_format* XlsxFormats::Get(const CellFormat& format, int decimals) {
-  lxw_format*& target = formats_[{format, decimals}];
+lxw_format* XlsxFormats::Get(const CellFormat& format, Pattern pattern) {
+  lxw_format*& target = formats_[{format, pattern}];
   if (target) return target;
 
   target = workbook_add_format(workbook_);
@@ -86,7 +88,9 @@ lxw_format* XlsxFormats::Get(const CellFormat& format, int decimals) {
   SetEdges(target, format.edges);
   SetPlacement(target, format);
   if (format.fill != fill::kNone) format_set_bg_color(target, FillRgb(format.fill));
-  if (decimals != kGeneral) format_set_num_format(target, NumberPattern(decimals).c_str());
+  if (pattern.decimals != kGeneral) {
+    format_set_num_format(target, NumberPattern(pattern).c_str());
+  }
   return target;
 }
 

@@ -18,13 +18,22 @@ class XlsxFormats {
   static constexpr int kGeneral = -1;
   static constexpr int kText = -2;
 
+  // How a number is shown.
+  struct Pattern {
+    int decimals = kGeneral;
+    bool is_percent = false;
+
+    auto operator<=>(const Pattern&) const = default;
+  };
+
   explicit XlsxFormats(lxw_workbook* workbook) : workbook_(workbook) {}
 
-  lxw_format* Get(const CellFormat& format, int decimals = kGeneral);
+  lxw_format* Get(const CellFormat& format, Pattern pattern);
+  lxw_format* Get(const CellFormat& format) { return Get(format, Pattern{kGeneral, false}); }
 
  private:
   lxw_workbook* workbook_;
-  std::map<std::pair<CellFormat, int>, lxw_format*> formats_;
+  std::map<std::pair<CellFormat, Pattern>, lxw_format*> formats_;
 };
 
 }  // namespace keron

@@ -28,8 +28,14 @@ QByteArray ToXmlText(QString text) {
 
 class SheetWriter {
  public:
+  // `sheet` is planned on paper, and written with its merges cut at the page breaks.
   SheetWriter(const Sheet& sheet, lxw_workbook* workbook)
-      : sheet_(sheet), target_(workbook_add_worksheet(workbook, "Протокол")), formats_(workbook) {}
+      : printed_(LayOnPaper(sheet)),
+        sheet_(printed_.sheet),
+        page_(printed_.page),
+        heights_(printed_.heights),
+        target_(workbook_add_worksheet(workbook, "Протокол")),
+        formats_(workbook) {}
 
   // Returns the first error.
   lxw_error Write() {
@@ -61,21 +67,37 @@ class SheetWriter {
       const double width = WidthForNumbers(sheet_, column + 1);
       Check(worksheet_set_column(target_, column, column, width, nullptr));
     }
-    for (const auto& [row, height] : RowHeights(sheet_)) {
-      Check(worksheet_set_row(target_, row - 1, height, nullptr));
+    // Every row's, so that the spreadsheet program breaks no page but where this one does.
+    for (int row = 0; row < std::ssize(heights_); ++row) {
+      Check(worksheet_set_row(target_, row, heights_[row], nullptr));
     }
   }
 
   // A table stays legible on paper, on as few pages as that allows.
   void SetUpPage() {
     constexpr int kA4 = 9;
-    const PageSetup page = FitToPaper(sheet_);
+    const PageSetup& page = page_;
     worksheet_set_paper(target_, kA4);
     worksheet_set_margins(target_, kPageMargin, kPageMargin, kPageMargin, kPageMargin);
     if (page.landscape) worksheet_set_landscape(target_);
-    // The spreadsheet program finds the scale that fits the width, with its own fonts.
-    if (page.pages_across == 1) worksheet_fit_to_pages(target_, 1, 0);
-    if (page.pages_across > 1) worksheet_set_print_scale(target_, page.scale);
+    // The spreadsheet program finds the scale that fits the width, with its own fonts. A sheet
+    // over several pages has its scale fixed, since the spreadsheet program would not keep the
+    // page breaks otherwise.
+    if (page.fits_width) worksheet_fit_to_pages(target_, 1, 0);
+    if (!page.fits_width) worksheet_set_print_scale(target_, page.scale);
+    std::vector<lxw_row_t> rows(page.row_breaks.begin(), page.row_breaks.end());
+    std::vector<lxw_col_t> columns(page.column_breaks.begin(), page.column_breaks.end());
+    if (!rows.empty()) {
+      // The library counts from 0 and ends the list with 0: each break is the row before a page.
+      for (lxw_row_t& row : rows) row -= 1;
+      rows.push_back(0);
+      Check(worksheet_set_h_pagebreaks(target_, rows.data()));
+    }
+    if (!columns.empty()) {
+      for (lxw_col_t& column : columns) column -= 1;
+      columns.push_back(0);
+      Check(worksheet_set_v_pagebreaks(target_, columns.data()));
+    }
     const PrintTitles& titles = page.repeated;
     if (titles.last_row > 0) {
       Check(worksheet_repeat_rows(target_, titles.first_row - 1, titles.last_row - 1));
@@ -90,13 +112,14 @@ class SheetWriter {
       return worksheet_write_blank(target_, row, column, formats_.Get(format));
     }
     format.font = cell.FontAt(0);
-    if (const std::optional<DecimalNumber> number = cell.Number()) {
-      return worksheet_write_number(target_, row, column, number->ToDouble(),
-                                    formats_.Get(format, number->decimals));
+    if (const std::optional<CellNumber> number = cell.Number()) {
+      return worksheet_write_number(
+          target_, row, column, number->ToDouble(),
+          formats_.Get(format, XlsxFormats::Pattern{number->value.decimals, number->is_percent}));
     }
     format.wrap |= cell.text.contains(u'\n');
     lxw_format* look =
-        formats_.Get(format, cell.stays_text ? XlsxFormats::kText : XlsxFormats::kGeneral);
+        formats_.Get(format, {cell.stays_text ? XlsxFormats::kText : XlsxFormats::kGeneral, false});
     if (const std::vector<TextRun> runs = cell.Runs(); runs.size() > 1) {
       return WriteRuns(row, column, runs, look);
     }
@@ -140,7 +163,10 @@ class SheetWriter {
                                        &options);
   }
 
+  const PrintedSheet printed_;
   const Sheet& sheet_;
+  const PageSetup& page_;
+  const std::vector<double>& heights_;
   lxw_worksheet* target_;
   XlsxFormats formats_;
   std::map<std::vector<TextRun>, const char*> markups_;  // The workbook owns them.

@@ -53,8 +53,9 @@ class Exporting : public testing::Test {
 };
 
 TEST_F(Exporting, OnlyWholeNumbersBecomeNumbersAndNothingAFormula) {
-  const QStringList numbers = {"7,50", "100", "0,0", "-1,125", " 9 "};
-  const QStringList texts = {"=1+1", "20.03.26", " 5А", "5-1", "0537", "45,5%", "<a>&", "8\n0,5"};
+  const QStringList numbers = {"7,50", "100", "0,0", "-1,125", " 9 ", "45,5%", "33%"};
+  const QStringList texts = {"=1+1", "20.03.26", " 5А",  "5-1",   "0537",
+                             "%",    "5%%",      "<a>&", "8\n0,5"};
   Sheet sheet;
   int column = kA;
   for (const QString& text : numbers + texts) sheet.Cell(column++, 1).Text(text);
@@ -71,6 +72,9 @@ TEST_F(Exporting, OnlyWholeNumbersBecomeNumbersAndNothingAFormula) {
   const std::string xml = Member("xl/worksheets/sheet1.xml");
   EXPECT_EQ(QByteArray::fromStdString(xml).count(R"(t="s")"), texts.size() + 2);
   EXPECT_THAT(xml, HasSubstr(R"(<mergeCell ref="A1:A2"/>)"));
+  // A share is stored as such, and shown in per cent.
+  EXPECT_THAT(xml, HasSubstr("<v>0.455</v>"));
+  EXPECT_THAT(Member("xl/styles.xml"), HasSubstr(R"(formatCode="0.0%")"));
   EXPECT_EQ(cells.At(0, 2), "a z");
   EXPECT_THAT(Member("xl/sharedStrings.xml"), HasSubstr(R"(<color rgb="FF808080"/>)"));
   EXPECT_THAT(Member("xl/comments1.xml"), HasSubstr(">b z<"));
