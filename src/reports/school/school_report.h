@@ -1,6 +1,7 @@
 // The school report: what every pupil, class and school has earned. Its tables are made from this.
 #pragma once
 
+#include <limits>
 #include <vector>
 
 #include "base/result.h"
@@ -17,10 +18,21 @@ struct Progress {
   LevelCounts pupil_levels;            // Pupils, not marks, each at the level of their average.
 };
 
-// A monitoring for which a pupil was listed.
-struct Work {
-  QDate date;
-  int mark = kNoMark;
+// A monitoring for which a pupil was listed. A year has one for each mark, so it is held small.
+class Work {
+ public:
+  Work(QDate date, int mark)
+      : day_(date.isValid() ? static_cast<qint32>(date.toJulianDay()) : kNoDay),
+        mark_(static_cast<qint8>(mark)) {}
+
+  QDate date() const { return day_ == kNoDay ? QDate() : QDate::fromJulianDay(day_); }
+  int mark() const { return mark_; }
+
+ private:
+  static constexpr qint32 kNoDay = std::numeric_limits<qint32>::min();
+
+  qint32 day_;
+  qint8 mark_;
 };
 
 struct PupilProgress {
