@@ -148,7 +148,8 @@ class MonitoringIndex {
 
  private:
   static size_t HashOf(const Record& record) {
-    return qHashMulti(0, record.date, record.class_key, record.subject, record.teacher);
+    return qHashMulti(0, record.school, record.date, record.class_key, record.subject,
+                      record.teacher);
   }
 
   const Journal& journal_;
