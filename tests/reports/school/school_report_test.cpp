@@ -109,6 +109,16 @@ TEST(SchoolReport, FindsEachPupilOfTheClassListInTheRecord) {
   }
 }
 
+TEST(SchoolReport, AWorkKeepsItsDayAndItsMark) {
+  for (const QDate date : {QDate(2000, 1, 1), QDate(2026, 5, 29), QDate(2099, 12, 31), QDate()}) {
+    for (int mark = kNoMark; mark <= kHighestMark; ++mark) {
+      const Work work(date, mark);
+      EXPECT_EQ(work.date(), date);
+      EXPECT_EQ(work.mark(), mark);
+    }
+  }
+}
+
 TEST(SchoolReport, CutsTheOverallParticipationOnlyAfterRoundingToThreeDecimals) {
   const auto counted = [](int written, int listed) {
     Indicators indicators;
