@@ -1,10 +1,17 @@
 #!/usr/bin/env bash
-# Builds and runs the benchmark; no display is needed.  Usage: ./bench.sh [PART_OF_A_NAME]
-# Prints a Markdown table, and fails if a figure misses its limit. Run it on an idle machine.
+# Builds and runs the benchmark; no display is needed.
+# Usage: ./bench.sh [PART_OF_A_NAME]  prints a Markdown table, and fails if a figure misses its limit.
+#        ./bench.sh --baselines       puts the year of one school and of ten beside a plain read of
+#                                     the journal's file and indexed SQLite, round by round.
+# Run it on an idle machine.
 set -euo pipefail
 cd "$(dirname "$0")"
 
-scripts/install-packages.sh >&2
+if [ "${1:-}" = --baselines ]; then
+  scripts/install-packages.sh python3 >&2
+else
+  scripts/install-packages.sh >&2
+fi
 cmake --preset release >/dev/null
 cmake --build --preset release --target keron_bench >&2
 exec build/keron_bench -platform offscreen:configfile=bench/screen.json "$@"

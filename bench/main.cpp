@@ -1,6 +1,7 @@
 // The benchmark: takes every measurement on a small and a large school, and prints the table.
 #include <iostream>
 
+#include "baselines.h"
 #include "fresh_process.h"
 #include "measurements.h"
 #include "support/offscreen_application.h"
@@ -79,7 +80,12 @@ int main(int argc, char** argv) try {
     RunFreshProcess();
     return testing::Test::HasFailure() ? EXIT_FAILURE : EXIT_SUCCESS;
   }
-  return RunBenchmark(QApplication::arguments().value(1)) ? EXIT_SUCCESS : EXIT_FAILURE;
+  const QString argument = QApplication::arguments().value(1);
+  if (argument == "--baselines") {
+    CompareWithBaselines();
+    return testing::Test::HasFailure() ? EXIT_FAILURE : EXIT_SUCCESS;
+  }
+  return RunBenchmark(argument) ? EXIT_SUCCESS : EXIT_FAILURE;
 } catch (const std::exception& failure) {
   std::cerr << failure.what() << '\n';
   return EXIT_FAILURE;

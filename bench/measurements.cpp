@@ -6,6 +6,20 @@
 #include "report_timings.h"
 
 namespace keron {
+namespace {
+
+// In plain reads of the same file, each taken just before.
+double OpenInPlainReads(School& school) {
+  const double plain_read = TimePlainRead(school);
+  return TimeOpen(school) / plain_read;
+}
+
+double SchoolReportInPlainReads(School& school) {
+  const double plain_read = TimePlainRead(school);
+  return TimeSchoolReport(school) / plain_read;
+}
+
+}  // namespace
 
 std::vector<Measurement> Measurements() {
   using enum Growth;
@@ -15,6 +29,7 @@ std::vector<Measurement> Measurements() {
 
       {"Journal: plain read of its file, for comparison", TimePlainRead},
       {"Journal: open", TimeOpen, 150},
+      {"Journal: open, in plain reads of its file", OpenInPlainReads, {}, kLinear, "x"},
       {"Journal: filtered open (classes 1-6), against a plain one", TimeFilteredOpen, TimeOpen},
       {"Journal: commit a record", TimeCommit, 16},
       {"Journal: delete a record", TimeDelete, 16},
@@ -26,6 +41,11 @@ std::vector<Measurement> Measurements() {
       {"Journal: export", TimeJournalExport, 2000},
 
       {"School report: open", TimeSchoolReport, 100},
+      {"School report: open, in plain reads of the journal's file",
+       SchoolReportInPlainReads,
+       {},
+       kLinear,
+       "x"},
       {"School report: change tab, slowest", TimeSlowestSchoolTab, 50},
       {"School report: sort, slowest", TimeSlowestSchoolSort, 50},
       {"School report: rating", TimeSchoolRating, 50},

@@ -9,7 +9,7 @@
 namespace keron {
 namespace {
 
-constexpr const char* kSchoolCode = "KX-3";
+constexpr int kFirstSchoolNumber = 3;
 constexpr int kSubjects = 15;
 constexpr int kTeachersOfSubject = School::kTeachers / kSubjects;
 constexpr int kCourses = School::kClasses * kSubjects;
@@ -34,14 +34,14 @@ QString PersonName(int number) {
   return kSurnames[number % kSurnames.size()] + " " + kNames[number / kSurnames.size()];
 }
 
-ListsTable MakeLists(QRandomGenerator& random) {
+ListsTable MakeLists(const QString& code, QRandomGenerator& random) {
   QStringList names;
   for (int pupil = 0; pupil < School::kPupils; ++pupil) names.append(PersonName(pupil));
   std::shuffle(names.begin(), names.end(), random);
 
-  ListsTable lists{.schools = {kSchoolCode}};
+  ListsTable lists{.schools = {code}};
   for (int index = 0; index < School::kClasses; ++index) {
-    lists.Put(kSchoolCode,
+    lists.Put(code,
               PupilList{{index / 3 + 1, ClassLetters()[index % 3]},
                         names.sliced(index * School::kPupilsInClass, School::kPupilsInClass)});
   }
@@ -52,9 +52,8 @@ ListsTable MakeLists(QRandomGenerator& random) {
     staff.teachers.push_back({name.first(name.indexOf(' ') + 2) + ".О.",
                               TeacherCode().WithYears(random.bounded(40)).WithCategory(category)});
   }
-  lists.Put(kSchoolCode, staff);
-  lists.Put(kSchoolCode,
-            SubjectList{FormulaKind::kWeighted, RecommendedSubjects().first(kSubjects)});
+  lists.Put(code, staff);
+  lists.Put(code, SubjectList{FormulaKind::kWeighted, RecommendedSubjects().first(kSubjects)});
   return lists;
 }
 
@@ -70,9 +69,9 @@ std::vector<PupilMark> MakeMarks(const QStringList& pupils, QRandomGenerator& ra
 }
 
 // The courses write in turn, and no course twice on one day, so all the records are distinct.
-Journal MakeYear(const ListsTable& lists, QRandomGenerator& random) {
+Journal MakeYear(const QString& code, const ListsTable& lists, QRandomGenerator& random) {
   const std::vector<const PupilList*> classes = lists.All<PupilList>();
-  const std::vector<Teacher> teachers = lists.TeachersOf(kSchoolCode);
+  const std::vector<Teacher> teachers = lists.TeachersOf(code);
   const QStringList subjects = lists.SubjectOrder(), kinds = ControlTypes(), topics = Topics();
 
   Journal year;
@@ -80,7 +79,7 @@ Journal MakeYear(const ListsTable& lists, QRandomGenerator& random) {
     const int subject = index % kSubjects, group = index % kCourses / kSubjects;
     const int day = index / kCourses * kDaysBetweenWorks + random.bounded(kDaysBetweenWorks);
     const Teacher& teacher = teachers[subject * kTeachersOfSubject + group % kTeachersOfSubject];
-    year.push_back({.school = kSchoolCode,
+    year.push_back({.school = code,
                     .class_key = classes[group]->class_key,
                     .subject = subjects[subject],
                     .teacher = teacher.name,
@@ -96,14 +95,16 @@ Journal MakeYear(const ListsTable& lists, QRandomGenerator& random) {
 
 }  // namespace
 
-School::School(int records) : RunningProgram(kOneSchool) {
+School::School(int records, int schools) : RunningProgram(kOneSchool), schools_(schools) {
   QRandomGenerator random(kSeed);
-  const ListsTable lists = MakeLists(random);
-  const Journal year = MakeYear(lists, random);
-  journal_.assign(year.begin(), year.begin() + records);
-  new_records_.assign(year.end() - kNewRecords, year.end());
-
-  EXPECT_TRUE(IsOk(WriteSchoolFile(Path(kSampleYear), kSchoolCode, lists)));
+  for (int school = 0; school < schools; ++school) {
+    const QString code = QString("KX-%1").arg(kFirstSchoolNumber + school);
+    const ListsTable lists = MakeLists(code, random);
+    const Journal year = MakeYear(code, lists, random);
+    journal_.insert(journal_.end(), year.begin(), year.begin() + records);
+    if (school == 0) new_records_.assign(year.end() - kNewRecords, year.end());
+    EXPECT_TRUE(IsOk(WriteSchoolFile(Path(kSampleYear), code, lists)));
+  }
   EXPECT_TRUE(IsOk(SaveJournalFile(Path(kSampleJournal), journal_)));
 }
 

@@ -9,17 +9,24 @@
 namespace keron {
 namespace {
 
-// `class_list` is that of the class's previous record. Most records repeat it, and sharing it
-// spares copying every name of the journal.
-MethodicalRow MakeRow(const Record& record, int number, QStringList& class_list) {
+// What the rows of one class share: its text, and the list of its previous record. Most records
+// repeat that list, and sharing it spares copying every name of the journal.
+struct ClassShare {
+  QString text;
+  QStringList pupils;
+};
+
+MethodicalRow MakeRow(const Record& record, int number, ClassShare& share) {
+  QStringList& class_list = share.pupils;
   if (!std::ranges::equal(std::as_const(class_list), record.marks, {}, {}, &PupilMark::pupil)) {
     class_list = {};
     for (const PupilMark& entry : record.marks) class_list.append(entry.pupil);
   }
+  if (share.text.isEmpty()) share.text = " " + record.class_key.ClassText();
   MethodicalRow row{.journal_number = number,
                     .shown_number = number,
                     .school = record.school,
-                    .class_text = " " + record.class_key.ClassText(),
+                    .class_text = share.text,
                     .subject = record.subject,
                     .teacher = record.teacher,
                     .kind = record.kind,
@@ -64,12 +71,12 @@ MethodicalForms BuildMethodicalForms(const Journal& journal, const ListsTable& l
                         .formula = lists.Formula(),
                         .subject_order = lists.SubjectOrder()};
 
-  QHash<QString, QHash<ClassKey, QStringList>> class_lists;  // By school.
+  QHash<QString, QHash<ClassKey, ClassShare>> classes;  // By school.
   forms.rows.reserve(journal.size());
   for (const Record& record : journal) {
     const int number = static_cast<int>(forms.rows.size()) + 1;
-    QStringList& class_list = class_lists[record.school][record.class_key];
-    const MethodicalRow& row = forms.rows.emplace_back(MakeRow(record, number, class_list));
+    ClassShare& share = classes[record.school][record.class_key];
+    const MethodicalRow& row = forms.rows.emplace_back(MakeRow(record, number, share));
     forms.totals += row.tally;
     forms.subjects.append(record.subject);
     forms.kinds.append(record.kind);

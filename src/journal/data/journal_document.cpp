@@ -43,6 +43,8 @@ QStringList JournalDocument::Load(const QStringList& paths, const RecordFilter& 
     const Status loaded = LoadJournalFile(path, journal_, accepts);
     if (!loaded.ok()) problems.append(loaded.error().message);
   }
+  // Grown record by record, the journal may have kept room for nearly as many again.
+  journal_.shrink_to_fit();
   file_name_.clear();
   in_use_ = in_use_ || !journal_.empty();
   totals_.reset();

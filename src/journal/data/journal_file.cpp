@@ -66,14 +66,19 @@ class TextPool {
     QString text;
     bool has_control_characters;
   };
+  // The bytes and what they have become.
+  using Entry = std::pair<const std::string, Text>;
 
   explicit TextPool(QString (*tidy)(const QString&) = nullptr) : tidy_(tidy) {}
 
-  const Text& Get(QByteArrayView bytes) {
+  const Text& Get(QByteArrayView bytes) { return Find(bytes).second; }
+
+  // Stays where it is for the life of the pool.
+  const Entry& Find(QByteArrayView bytes) {
     const std::string_view key(bytes.data(), bytes.size());
-    if (const auto found = texts_.find(key); found != texts_.end()) return found->second;
+    if (const auto found = texts_.find(key); found != texts_.end()) return *found;
     const QString text = tidy_ ? tidy_(DecodeCp1251(bytes)) : DecodeCp1251(bytes);
-    return texts_.emplace(key, Text{text, HasControlCharacters(text)}).first->second;
+    return *texts_.emplace(key, Text{text, HasControlCharacters(text)}).first;
   }
 
  private:
@@ -83,6 +88,45 @@ class TextPool {
 
   QString (*tidy_)(const QString&);
   std::unordered_map<std::string, Text, Hash, std::equal_to<>> texts_;
+};
+
+// A class's records list the same pupils again and again. A name whose bytes are those at the same
+// place in the previous record of its class is taken from there, without a search of the pool.
+class PupilNames {
+ public:
+  explicit PupilNames(TextPool& pool) : pool_(pool) {}
+
+  // Of the class that the header names, by the bytes that it holds for the school and the class.
+  void StartRecord(QByteArrayView header) {
+    const std::array<QByteArrayView, 2> parts = {header.first(kSchoolBytes),
+                                                 header.sliced(kClassOffset, kClassBytes)};
+    key_.clear();
+    for (const QByteArrayView part : parts) key_.append(part.data(), part.size());
+    previous_ = &by_class_[key_];
+  }
+
+  const TextPool::Text& Get(size_t place, QByteArrayView bytes) {
+    std::vector<const TextPool::Entry*>& names = *previous_;
+    if (place < names.size() &&
+        names[place]->first == std::string_view(bytes.data(), bytes.size())) {
+      return names[place]->second;
+    }
+    const TextPool::Entry& entry = pool_.Find(bytes);
+    if (place >= names.size()) names.resize(place + 1);
+    names[place] = &entry;
+    return entry.second;
+  }
+
+ private:
+  // The school code, then the class number, its letter and its subgroup.
+  static constexpr int kSchoolBytes = kSchool.offset + 1 + kSchool.capacity;
+  static constexpr int kClassOffset = kClassNumber.offset;
+  static constexpr int kClassBytes = kSubgroup.offset + 1 + kSubgroup.capacity - kClassOffset;
+
+  TextPool& pool_;
+  std::unordered_map<std::string, std::vector<const TextPool::Entry*>> by_class_;
+  std::string key_;
+  std::vector<const TextPool::Entry*>* previous_ = nullptr;
 };
 
 // Finds duplicates without going through the whole journal for each record loaded.
@@ -104,7 +148,8 @@ class MonitoringIndex {
 
  private:
   static size_t HashOf(const Record& record) {
-    return qHashMulti(0, record.date, record.class_key, record.subject, record.teacher);
+    return qHashMulti(0, record.school, record.date, record.class_key, record.subject,
+                      record.teacher);
   }
 
   const Journal& journal_;
@@ -141,6 +186,7 @@ class JournalReader {
     if (is_sound && accepts && !accepts(record, stored_code.text)) return Skip(2 * pupils);
 
     record.marks.resize(pupils);
+    names_.StartRecord(*block);
     if (!ReadMarks(record.marks, is_sound)) return false;
     if (is_sound) {
       Store(std::move(record));
@@ -178,11 +224,12 @@ class JournalReader {
   }
 
   bool ReadMarks(std::vector<PupilMark>& marks, bool& is_sound) {
-    for (PupilMark& entry : marks) {
+    for (size_t place = 0; place < marks.size(); ++place) {
+      PupilMark& entry = marks[place];
       const auto block = blocks_.Next();
       if (!block) return false;
       BlockReader name(*block);
-      const TextPool::Text& pupil = pupils_.Get(name.Bytes(kPupil));
+      const TextPool::Text& pupil = names_.Get(place, name.Bytes(kPupil));
       entry.pupil = pupil.text;
       if (name.damaged() || pupil.has_control_characters) is_sound = false;
     }
@@ -221,6 +268,7 @@ class JournalReader {
   TextPool texts_;
   TextPool codes_{UnscrambleCodeText};
   TextPool pupils_{NormalizeName};
+  PupilNames names_{pupils_};
   int damaged_records_ = 0;
 };
 

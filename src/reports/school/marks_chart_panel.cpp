@@ -36,9 +36,9 @@ Chart MarksChart(const PupilMarks& marks, int points_per_page) {
   chart.title.lines = marks.title;
   chart.foot.font = Font(11, kBold);
   for (const Work& work : marks.works) {
-    QString date = JournalDateText(work.date);
+    QString date = JournalDateText(work.date());
     if (points_per_page > kFewestPoints) date.truncate(date.lastIndexOf('.'));
-    chart.points.push_back({date, static_cast<double>(work.mark), BarColor(work.mark)});
+    chart.points.push_back({date, static_cast<double>(work.mark()), BarColor(work.mark())});
   }
   return chart;
 }

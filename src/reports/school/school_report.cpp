@@ -73,12 +73,17 @@ void SumSubjects(Progress& progress) {
 // Finds the pupils of today's class list in a record, whose own list may be older, or a subgroup's.
 class PupilFinder {
  public:
-  explicit PupilFinder(const QStringList& names) : found_(names.size()) {
+  explicit PupilFinder(const QStringList& names) : names_(names), found_(names.size()) {
     for (int place = 0; place < names.size(); ++place) places_.insert(names[place], place);
+    has_repeated_name_ = places_.uniqueKeys().size() < names.size();
   }
 
   // For each place in the class list, the pupil's entry in the record; null if there is none.
   const std::vector<const PupilMark*>& FindPupilsInRecord(const Record& record) {
+    if (ListsTheSamePupils(record)) {
+      for (size_t place = 0; place < found_.size(); ++place) found_[place] = &record.marks[place];
+      return found_;
+    }
     std::ranges::fill(found_, nullptr);
     for (const PupilMark& entry : record.marks) {
       const auto [first, end] = std::as_const(places_).equal_range(entry.pupil);
@@ -88,7 +93,16 @@ class PupilFinder {
   }
 
  private:
+  // Most records list the class as it stands, and then each pupil is at their own place. A name
+  // that the class list repeats is found in the record's last entry of it, so it needs the search.
+  bool ListsTheSamePupils(const Record& record) const {
+    return !has_repeated_name_ &&
+           std::ranges::equal(names_, record.marks, {}, {}, &PupilMark::pupil);
+  }
+
+  QStringList names_;
   QMultiHash<QString, int> places_;
+  bool has_repeated_name_ = false;
   std::vector<const PupilMark*> found_;
 };
 
@@ -138,6 +152,19 @@ ClassProgress BuildClassBlock(const ClassRecords& records, const QStringList& na
   group.teachers.resize(subjects);
   for (const QString& name : names) {
     group.pupils.push_back({name, NoProgress(report), std::vector<std::vector<Work>>(subjects)});
+  }
+
+  // Each pupil has a work in nearly every record of the subject.
+  std::vector<size_t> records_by_subject(subjects);
+  for (const Record* record : records.records) {
+    if (const qsizetype subject = report.subjects.indexOf(record->subject); subject >= 0) {
+      ++records_by_subject[subject];
+    }
+  }
+  for (PupilProgress& pupil : group.pupils) {
+    for (size_t subject = 0; subject < subjects; ++subject) {
+      pupil.works[subject].reserve(records_by_subject[subject]);
+    }
   }
 
   PupilFinder finder(names);

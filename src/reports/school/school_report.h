@@ -1,6 +1,7 @@
 // The school report: what every pupil, class and school has earned. Its tables are made from this.
 #pragma once
 
+#include <limits>
 #include <vector>
 
 #include "base/result.h"
@@ -17,10 +18,26 @@ struct Progress {
   LevelCounts pupil_levels;            // Pupils, not marks, each at the level of their average.
 };
 
-// A monitoring for which a pupil was listed.
-struct Work {
-  QDate date;
-  int mark = kNoMark;
+// A monitoring for which a pupil was listed. A year has one for each mark, so it is held in four
+// bytes: the Julian day, which for a journal's dates of this century needs 22 bits, and the mark.
+class Work {
+ public:
+  Work(QDate date, int mark)
+      : bits_((date.isValid() ? static_cast<quint32>(date.toJulianDay()) : kNoDay) << kMarkBits |
+              static_cast<quint32>(mark)) {}
+
+  QDate date() const {
+    const quint32 day = bits_ >> kMarkBits;
+    return day == kNoDay ? QDate() : QDate::fromJulianDay(day);
+  }
+  int mark() const { return static_cast<int>(bits_ & kMarkMask); }
+
+ private:
+  static constexpr int kMarkBits = 4;
+  static constexpr quint32 kMarkMask = (1u << kMarkBits) - 1;
+  static constexpr quint32 kNoDay = std::numeric_limits<quint32>::max() >> kMarkBits;
+
+  quint32 bits_;
 };
 
 struct PupilProgress {

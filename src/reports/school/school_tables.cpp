@@ -38,7 +38,7 @@ QString MarksText(const std::vector<Work>& works) {
       u"7 ;", u"8 ;", u"9 ;", u"10;", u"11;", u"12;"};
   QString text;
   text.reserve(3 * std::ssize(works));
-  for (const Work& work : works) text += kItems[work.mark];
+  for (const Work& work : works) text += kItems[work.mark()];
   return text;
 }
 

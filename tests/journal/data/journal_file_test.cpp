@@ -43,6 +43,30 @@ TEST_F(JournalFileTest, ALargeClassAndALongFileSurvive) {
   EXPECT_EQ(Load(), saved);
 }
 
+// Names are shared with the class's previous record where they stand at the same place.
+TEST_F(JournalFileTest, EveryRecordKeepsItsOwnListOfPupils) {
+  const struct {
+    ClassKey class_key;
+    QStringList pupils;
+  } lists[] = {
+      {{5, "А"}, {"Бондар Ігор", "Мороз Юлія"}},
+      {{5, "А"}, {"Бондар Ігор", "Мороз Юлія", "Ткачук Олег"}},
+      {{5, "А"}, {"Мороз Юлія", "Бондар Ігор"}},
+      {{5, "Б"}, {"Бондар Ігор", "Ткачук Олег"}},
+      {{5, "А", "1"}, {"Бондар Ігор"}},
+      {{5, "А"}, {"Бондар Ігор", "Мороз Юлія"}},
+  };
+  Journal saved;
+  for (const auto& [class_key, pupils] : lists) {
+    Record& record = saved.emplace_back(OnDay(static_cast<int>(saved.size()) + 1));
+    record.class_key = class_key;
+    record.marks = {};
+    for (const QString& pupil : pupils) record.marks.push_back({pupil, 8});
+  }
+  ASSERT_TRUE(IsOk(SaveJournalFile(path_, saved)));
+  EXPECT_EQ(Load(), saved);
+}
+
 TEST_F(JournalFileTest, ALaterCopyReplacesTheEarlierAsAWhole) {
   Record corrected = OnDay(1);
   corrected.marks = {{"Новий учень", 12}};

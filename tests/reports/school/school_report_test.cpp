@@ -84,6 +84,41 @@ TEST(SchoolReport, CountsAbsencesAndPupilsWhoWereNeverListed) {
   }
 }
 
+// A record finds its pupils by name, and a name that the class list repeats in its last entry.
+TEST(SchoolReport, FindsEachPupilOfTheClassListInTheRecord) {
+  const struct {
+    QStringList class_list;
+    QStringList record_list;
+    QString marks;  // Of the pupils of the class list, in its order.
+  } cases[] = {
+      {{"Учень 1", "Учень 2", "Учень 3"}, {"Учень 1", "Учень 2", "Учень 3"}, "7 ;|8 ;|9 ;"},
+      {{"Учень 1", "Учень 2", "Учень 3"}, {"Учень 3", "Учень 1", "Учень 2"}, "8 ;|9 ;|7 ;"},
+      {{"Учень 1", "Учень 2", "Учень 3"}, {"Учень 1", "Учень 2"}, "7 ;|8 ;|"},
+      {{"Учень 1", "Учень 2", "Учень 1"}, {"Учень 1", "Учень 2", "Учень 1"}, "9 ;|8 ;|9 ;"},
+      {{"Учень 1", "Учень 2"}, {"Учень 1", "Учень 2", "Учень 1"}, "9 ;|8 ;"},
+  };
+  for (const auto& [class_list, record_list, marks] : cases) {
+    School school;
+    school.lists.Put("KX-3", PupilList{{5, "А"}, class_list});
+    Record& record = school.Add({});
+    for (int place = 0; place < record_list.size(); ++place) {
+      record.marks.push_back({record_list[place], 7 + place});
+    }
+    const int last_row = 2 + static_cast<int>(class_list.size());
+    EXPECT_EQ(ColumnText(BuildMarksTable(school.Report()), 3, 3, last_row), marks) << marks;
+  }
+}
+
+TEST(SchoolReport, AWorkKeepsItsDayAndItsMark) {
+  for (const QDate date : {QDate(2000, 1, 1), QDate(2026, 5, 29), QDate(2099, 12, 31), QDate()}) {
+    for (int mark = kNoMark; mark <= kHighestMark; ++mark) {
+      const Work work(date, mark);
+      EXPECT_EQ(work.date(), date);
+      EXPECT_EQ(work.mark(), mark);
+    }
+  }
+}
+
 TEST(SchoolReport, CutsTheOverallParticipationOnlyAfterRoundingToThreeDecimals) {
   const auto counted = [](int written, int listed) {
     Indicators indicators;
