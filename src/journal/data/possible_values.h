@@ -1,0 +1,38 @@
+// What a value of a record, a list or a preset may be. It is what the program's own card, lists
+// editor, preset dialog and new year can make, and what older files kept; the journal, list and
+// preset readers and the network message all ask here, so none refuses what another writes.
+#pragma once
+
+#include <QStringView>
+
+#include "journal/data/class_key.h"
+
+namespace keron {
+
+struct Record;
+
+// The card offers the classes of the lists, and each new year moves them up by one and keeps the
+// twelfth, the thirteenth and so on. A class's text has room for two digits.
+inline constexpr int kHighestClassNumber = 99;
+
+bool IsPossibleClassNumber(int number);
+// Empty, "А", "Б" or "В".
+bool IsPossibleLetter(QStringView letter);
+// Empty, or "1" to "8".
+bool IsPossibleSubgroup(QStringView subgroup);
+bool IsPossibleClass(const ClassKey& class_key);
+
+// No mark, or 1 to 12.
+bool IsPossibleMark(int mark);
+
+// Tab, CR and LF come with pasted text, so a file may hold them; no typed or pasted text holds
+// any other control character.
+bool IsPossibleText(QStringView text);
+// A name or a choice on the card: a possible text that is not empty.
+bool IsPossibleName(QStringView name);
+
+// Every field that a committed card holds: the school, subject, teacher and kind are names, the
+// class is one of the possible ones, the date is a date, and each pupil and mark is possible.
+bool IsPossibleRecord(const Record& record);
+
+}  // namespace keron
