@@ -138,13 +138,13 @@ class JournalReader {
     const TextPool::Text& stored_code = codes_.Get(header.Bytes(kCode));
     if (!stored_code.is_possible) is_sound = false;
     Record record = ReadHeader(header, stored_code.text, is_sound);
-    // The marks are not read yet, and their texts are checked once for the whole file.
-    is_sound = is_sound && !header.damaged() && IsPossibleRecord(record);
+    is_sound = is_sound && !header.damaged() && IsPossibleHeader(record);
     if (is_sound && accepts && !accepts(record, stored_code.text)) return Skip(2 * pupils);
 
     record.marks.resize(pupils);
     if (!ReadMarks(record.marks, is_sound)) return false;
-    if (is_sound) {
+    // The pupils' names were checked as they were read, once for the whole file.
+    if (is_sound && ArePossibleMarks(record.marks)) {
       Store(std::move(record));
     } else {
       ++damaged_records_;
@@ -184,7 +184,6 @@ class JournalReader {
       const auto block = blocks_.Next();
       if (!block) return false;
       entry.mark = static_cast<uchar>((*block)[kMarkOffset]);
-      if (!IsPossibleMark(entry.mark)) is_sound = false;
     }
     return true;
   }

@@ -35,15 +35,24 @@ bool IsPossibleText(QStringView text) {
 
 bool IsPossibleName(QStringView name) { return !name.isEmpty() && IsPossibleText(name); }
 
-bool IsPossibleRecord(const Record& record) {
-  const auto is_possible_entry = [](const PupilMark& entry) {
-    return IsPossibleText(entry.pupil) && IsPossibleMark(entry.mark);
-  };
+bool IsPossibleHeader(const Record& record) {
   return IsPossibleName(record.school) && IsPossibleClass(record.class_key) &&
          IsPossibleName(record.subject) && IsPossibleName(record.teacher) &&
          IsPossibleName(record.kind) && record.date.isValid() && IsPossibleText(record.topic) &&
-         IsPossibleText(record.teacher_code.text()) &&
-         std::ranges::all_of(record.marks, is_possible_entry);
+         IsPossibleText(record.teacher_code.text());
+}
+
+bool ArePossibleMarks(const std::vector<PupilMark>& marks) {
+  const auto is_given = [](const PupilMark& entry) { return entry.mark != kNoMark; };
+  return std::ranges::all_of(marks,
+                             [](const PupilMark& entry) { return IsPossibleMark(entry.mark); }) &&
+         std::ranges::any_of(marks, is_given);
+}
+
+bool IsPossibleRecord(const Record& record) {
+  return IsPossibleHeader(record) && ArePossibleMarks(record.marks) &&
+         std::ranges::all_of(record.marks,
+                             [](const PupilMark& entry) { return IsPossibleText(entry.pupil); });
 }
 
 }  // namespace keron

@@ -4,11 +4,13 @@
 #pragma once
 
 #include <QStringView>
+#include <vector>
 
 #include "journal/data/class_key.h"
 
 namespace keron {
 
+struct PupilMark;
 struct Record;
 
 // The card offers the classes of the lists, and each new year moves them up by one and keeps the
@@ -31,8 +33,13 @@ bool IsPossibleText(QStringView text);
 // A name or a choice on the card: a possible text that is not empty.
 bool IsPossibleName(QStringView name);
 
-// Every field that a committed card holds: the school, subject, teacher and kind are names, the
-// class is one of the possible ones, the date is a date, and each pupil and mark is possible.
+// The fields of a record but its marks: the school, subject, teacher and kind are names, the class
+// is a possible one, the date is a date, and the topic and teacher's code are possible texts.
+bool IsPossibleHeader(const Record& record);
+// Each mark is possible, and one at least is given, since a card is committed only with one.
+bool ArePossibleMarks(const std::vector<PupilMark>& marks);
+// All that a committed card holds: a possible header, possible marks, and pupils' names that are
+// possible texts.
 bool IsPossibleRecord(const Record& record);
 
 }  // namespace keron

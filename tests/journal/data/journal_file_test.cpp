@@ -83,6 +83,7 @@ TEST_F(JournalFileTest, DamageCostsOnlyWhatCannotBeReached) {
       {"long subject", with(7, 26), {OnDay(1), OnDay(3)}},
       {"long name", with(kBlock + 184, 26), {OnDay(1), OnDay(3)}},
       {"mark 13", with(3 * kBlock + 210, 13), {OnDay(1), OnDay(3)}},
+      {"no mark at all", with(3 * kBlock + 210, 0), {OnDay(1), OnDay(3)}},
       {"day 42", with(92, '4'), {OnDay(1), OnDay(3)}},
       {"class 0", with(36, 0), {OnDay(1), OnDay(3)}},
       {"class 100", with(36, 100), {OnDay(1), OnDay(3)}},
