@@ -166,8 +166,8 @@ QString SetTeacherConfigAside(const QString& data_root, const QString& reason) {
   if (Status kept = KeepCopyOfDamagedFile(path); !kept.ok()) return kept.error().message;
   if (Status removed = RemoveFile(path); !removed.ok()) return removed.error().message;
   return reason + QString(
-                      "\nЙого відкладено поруч, у файл \"%1.damaged\" (або з номером "
-                      "після назви); картка пропонує всі предмети й учителів.")
+                      "\nФайл відкладено поруч, як \"%1.damaged\" (або з номером після "
+                      "назви); картка пропонує всі предмети й учителів.")
                       .arg(QDir::toNativeSeparators(path));
 }
 
