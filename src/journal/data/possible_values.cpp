@@ -15,9 +15,16 @@ bool IsNoneOrOneOf(QStringView text, const QStringList& items) {
 
 bool IsPossibleClassNumber(int number) { return number >= 1 && number <= kHighestClassNumber; }
 
-bool IsPossibleLetter(QStringView letter) { return IsNoneOrOneOf(letter, ClassLetters()); }
+// A journal asks for each of its records, so the lists are made once.
+bool IsPossibleLetter(QStringView letter) {
+  static const QStringList letters = ClassLetters();
+  return IsNoneOrOneOf(letter, letters);
+}
 
-bool IsPossibleSubgroup(QStringView subgroup) { return IsNoneOrOneOf(subgroup, ClassSubgroups()); }
+bool IsPossibleSubgroup(QStringView subgroup) {
+  static const QStringList subgroups = ClassSubgroups();
+  return IsNoneOrOneOf(subgroup, subgroups);
+}
 
 bool IsPossibleClass(const ClassKey& class_key) {
   return IsPossibleClassNumber(class_key.number) && IsPossibleLetter(class_key.letter) &&
@@ -26,10 +33,13 @@ bool IsPossibleClass(const ClassKey& class_key) {
 
 bool IsPossibleMark(int mark) { return mark == kNoMark || (mark >= 1 && mark <= kHighestMark); }
 
+// The control characters are C0, DEL and C1, and Unicode will add no others. A journal asks for
+// every text of every record, so they are told by their codes.
 bool IsPossibleText(QStringView text) {
   return std::ranges::none_of(text, [](QChar character) {
-    return character.category() == QChar::Other_Control && character != u'\t' &&
-           character != u'\r' && character != u'\n';
+    const char16_t code = character.unicode();
+    if (code < 0x20) return code != u'\t' && code != u'\r' && code != u'\n';
+    return code >= 0x7F && code <= 0x9F;
   });
 }
 

@@ -64,6 +64,15 @@ TEST(PossibleValues, AClassOfTheNewYearsIsPossibleAndOneOfNoneIsNot) {
   }
 }
 
+TEST(PossibleValues, ATextMayHoldEveryCharacterButTheControlsThatNoPasteBrings) {
+  for (char32_t code = 0; code <= 0xFFFF; ++code) {
+    const bool is_pasted = code == u'\t' || code == u'\r' || code == u'\n';
+    const bool is_control = QChar::category(code) == QChar::Other_Control;
+    ASSERT_EQ(IsPossibleText(QString(QChar(static_cast<char16_t>(code)))), is_pasted || !is_control)
+        << static_cast<int>(code);
+  }
+}
+
 TEST(PossibleValues, EveryRecordTheProgramMakesIsLoadedAndReceived) {
   const Journal journal = RecordsTheProgramMakes();
   const ScratchFolder folder;
