@@ -139,6 +139,13 @@ TEST_F(NetworkTest, ForgedAndHostileMessagesChangeNoReportAndAreShown) {
   std::vector<std::pair<QByteArray, QString>> messages = {
       {QByteArray("junk\r\n").repeated(20), "Кількість учнів"},
       {EncodeRecordMessage(forged_pin), "пароль не збігається"}};
+  // A mark that no card makes, and a pupil counted but not named, refuse the message whole.
+  Record impossible_mark = sample_.front();
+  impossible_mark.marks.front().mark = 13;
+  messages.emplace_back(EncodeRecordMessage(impossible_mark), "Оцінка");
+  QStringList lines = QString::fromLatin1(EncodeRecordMessage(sample_[1])).split("\r\n");
+  lines[10] = QString::number(lines[10].toInt() + 1);
+  messages.emplace_back((lines.join("\r\n") + "\r\n\r\n").toLatin1(), "Учень");
   // The lists hold no PIN for a school they do not know, yet the teacher report counts by name.
   for (int day = 1; day <= 5; ++day) {
     Record forged_school = forged_pin;
@@ -202,6 +209,18 @@ TEST_F(NetworkTest, ForgedAndHostileMessagesChangeNoReportAndAreShown) {
   server_.Choose("Обробка", "Методичнi форми");
   EXPECT_TRUE(SameCells(Find<Grid>(*Find<MethodicalFormsWindow>(server_.window()))->ToTable(),
                         ExpectedTable(kOneSchool, "methodical-counts")));
+}
+
+TEST_F(NetworkTest, AClassOfANewYearAndAPastedTopicArriveAndAreSaved) {
+  Click(server_.Switch());
+  Record record = RecordWithMarks({7, 12});
+  record.class_key = {12, "А"};
+  record.topic = "Дроби\tскорочення\r\nі порівняння";
+  SendBytes(EncodeRecordMessage(record));
+  ASSERT_TRUE(server_.Holds(count_ + 1));
+  EXPECT_EQ(server_.Alarm(), "");
+  record.topic = "Дроби скорочення  і порівняння";
+  EXPECT_EQ(server_.SaveAndRead().back(), record);
 }
 
 TEST_F(NetworkTest, ReceptionLeavesTheOperatorsCardAndQuestionAlone) {

@@ -85,11 +85,12 @@ TEST_F(TeacherPresetTest, ABlankLetterComesBackAsPicked) {
             " 5 ");
 }
 
-TEST_F(TeacherPresetTest, IsDeletedOnlyWhenSoundListsNoLongerMatchIt) {
+TEST_F(TeacherPresetTest, IsSetAsideWithAWordWhenDamagedOrWhenSoundListsNoLongerMatchIt) {
   const QByteArray preset = *ReadWholeFile(Path("Uchitel.cfg"));
   ASSERT_TRUE(IsOk(ReplaceFile(Path("Uchitel.cfg"), preset.chopped(1))));
   RestartWithMessage("налаштувань вчителя");
-  EXPECT_TRUE(IsKept() && !IsOffered());
+  EXPECT_FALSE(IsKept() || IsOffered());
+  EXPECT_EQ(*ReadWholeFile(Path("Uchitel.cfg.damaged")), preset.chopped(1));
 
   ASSERT_TRUE(IsOk(ReplaceFile(Path("Uchitel.cfg"), preset)));
   ASSERT_TRUE(IsOk(ReplaceFile(Path("2025-26/School_KX-3.dbs"), "cut short")));
@@ -105,8 +106,9 @@ TEST_F(TeacherPresetTest, IsDeletedOnlyWhenSoundListsNoLongerMatchIt) {
   teachers.teachers[1].code = teachers.teachers[1].code.WithPin("1111", true);
   lists.Put("KX-3", teachers);
   ASSERT_TRUE(IsOk(WriteSchoolFile(Path(kSampleYear), "KX-3", lists)));
-  Restart();
+  RestartWithMessage("не відповідають спискам");
   EXPECT_FALSE(IsKept() || IsOffered());
+  EXPECT_EQ(*ReadWholeFile(Path("Uchitel.cfg.damaged-2")), preset);
 }
 
 }  // namespace

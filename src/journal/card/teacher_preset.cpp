@@ -4,8 +4,10 @@
 #include <algorithm>
 
 #include "base/files.h"
+#include "base/fixed.h"
 #include "journal/data/file_fields.h"
 #include "journal/data/journal.h"
+#include "journal/data/possible_values.h"
 
 namespace keron {
 namespace {
@@ -52,16 +54,33 @@ void ReadDefaults(BlockReader& header, TeacherPreset& preset) {
   preset.typed_pin = UnscrambleCodeText(header.Text(kTypedPin));
 }
 
+// What the dialog can save: the class is none or a possible one, with a letter as picked, and the
+// kind is none or one that was typed or picked there.
+bool HasPossibleDefaults(const TeacherPreset& preset) {
+  const bool is_class = preset.class_number == 0 || IsPossibleClassNumber(preset.class_number);
+  const bool is_letter = preset.letter == kNoneItem || IsPossibleLetter(preset.letter);
+  const bool is_pin =
+      preset.typed_pin.size() <= 4 && (preset.typed_pin.isEmpty() || IsDigits(preset.typed_pin));
+  const QString code = preset.teacher ? preset.teacher->code.text() : QString();
+  return is_class && is_letter && is_pin && IsPossibleText(preset.subject + preset.kind + code) &&
+         (!preset.teacher || IsPossibleName(preset.teacher->name));
+}
+
+bool ArePossible(const TeacherPreset& preset) {
+  const auto is_teacher = [](const Teacher& teacher) {
+    return IsPossibleName(teacher.name) && IsPossibleText(teacher.code.text());
+  };
+  return std::ranges::all_of(preset.subjects, [](const QString& s) { return IsPossibleName(s); }) &&
+         std::ranges::all_of(preset.teachers, is_teacher);
+}
+
 // Takes one header with its items off the bytes and lays them over the preset.
 bool TakeSection(QByteArrayView& bytes, TeacherPreset& preset) {
   if (bytes.size() < kBlockSize) return false;
   BlockReader header(bytes);
   bytes = bytes.sliced(kBlockSize);
   ReadDefaults(header, preset);
-  const int class_number = preset.class_number;
-  if (header.damaged() || class_number < 0 || class_number > ClassNumberTexts().size()) {
-    return false;
-  }
+  if (header.damaged() || !HasPossibleDefaults(preset)) return false;
 
   const qint64 teacher_count = header.Int(kLastTeacher) + qint64{1};
   const auto subjects = TakeItems(bytes, header.Int(kLastSubject) + qint64{1}, kSubject);
@@ -73,7 +92,7 @@ bool TakeSection(QByteArrayView& bytes, TeacherPreset& preset) {
   for (qint64 i = 0; i < teacher_count; ++i) {
     preset.teachers.push_back({names->at(i), TeacherCode::FromText(codes->at(i))});
   }
-  return true;
+  return ArePossible(preset);
 }
 
 QByteArray Encode(const TeacherPreset& preset) {
@@ -140,6 +159,16 @@ Status SaveTeacherConfig(const QString& data_root, const TeacherPreset& preset) 
 
 Status DeleteTeacherConfigFile(const QString& data_root) {
   return RemoveFile(PresetPath(data_root));
+}
+
+QString SetTeacherConfigAside(const QString& data_root, const QString& reason) {
+  const QString path = PresetPath(data_root);
+  if (Status kept = KeepCopyOfDamagedFile(path); !kept.ok()) return kept.error().message;
+  if (Status removed = RemoveFile(path); !removed.ok()) return removed.error().message;
+  return reason + QString(
+                      "\nФайл відкладено поруч, як \"%1.damaged\" (або з номером після "
+                      "назви); картка пропонує всі предмети й учителів.")
+                      .arg(QDir::toNativeSeparators(path));
 }
 
 }  // namespace keron

@@ -36,5 +36,8 @@ Result<TeacherPreset> LoadTeacherConfig(const QString& data_root);
 // A file that is damaged is first copied aside.
 Status SaveTeacherConfig(const QString& data_root, const TeacherPreset& preset);
 Status DeleteTeacherConfigFile(const QString& data_root);
+// Copies the file aside, as a damaged one, and removes it. Gives the message for the user: the
+// reason, and where the file went or why it could not be moved.
+QString SetTeacherConfigAside(const QString& data_root, const QString& reason);
 
 }  // namespace keron

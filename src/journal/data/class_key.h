@@ -37,7 +37,8 @@ inline constexpr const char* kNoneItem = " ";
 // The selector's item for a letter or a subgroup.
 inline QString ItemOrNone(const QString& value) { return value.isEmpty() ? kNoneItem : value; }
 
-// Classes run from 1 to 11. A new year moves the eleventh on to a twelfth, which only lists keep.
+// The editor, the preset dialog and the filter offer classes 1 to 11. A new year moves the eleventh
+// on to a twelfth, and the card offers the classes of the lists (see possible_values.h).
 inline constexpr int kLastClass = 11;
 
 // " 1" to "11", "А", "Б", "В", and "1" to "8".

@@ -10,6 +10,7 @@
 #include "base/files.h"
 #include "journal/data/file_fields.h"
 #include "journal/data/names.h"
+#include "journal/data/possible_values.h"
 
 namespace keron {
 namespace {
@@ -64,7 +65,7 @@ class TextPool {
  public:
   struct Text {
     QString text;
-    bool has_control_characters;
+    bool is_possible;
   };
   // The bytes and what they have become.
   using Entry = std::pair<const std::string, Text>;
@@ -78,7 +79,7 @@ class TextPool {
     const std::string_view key(bytes.data(), bytes.size());
     if (const auto found = texts_.find(key); found != texts_.end()) return *found;
     const QString text = tidy_ ? tidy_(DecodeCp1251(bytes)) : DecodeCp1251(bytes);
-    return *texts_.emplace(key, Text{text, HasControlCharacters(text)}).first;
+    return *texts_.emplace(key, Text{text, IsPossibleText(text)}).first;
   }
 
  private:
@@ -180,15 +181,16 @@ class JournalReader {
 
     bool is_sound = true;
     const TextPool::Text& stored_code = codes_.Get(header.Bytes(kCode));
-    if (stored_code.has_control_characters) is_sound = false;
+    if (!stored_code.is_possible) is_sound = false;
     Record record = ReadHeader(header, stored_code.text, is_sound);
-    is_sound = is_sound && !header.damaged() && IsPossible(record);
+    is_sound = is_sound && !header.damaged() && IsPossibleHeader(record);
     if (is_sound && accepts && !accepts(record, stored_code.text)) return Skip(2 * pupils);
 
     record.marks.resize(pupils);
     names_.StartRecord(*block);
     if (!ReadMarks(record.marks, is_sound)) return false;
-    if (is_sound) {
+    // The pupils' names were checked as they were read, once for the whole file.
+    if (is_sound && ArePossibleMarks(record.marks)) {
       Store(std::move(record));
     } else {
       ++damaged_records_;
@@ -199,7 +201,7 @@ class JournalReader {
   // Clears `is_sound` for a text that no card can make.
   Record ReadHeader(BlockReader& header, const QString& stored_code, bool& is_sound) {
     const auto checked = [&](const TextPool::Text& text) -> const QString& {
-      if (text.has_control_characters) is_sound = false;
+      if (!text.is_possible) is_sound = false;
       return text.text;
     };
     const auto shared = [&](TextField field) { return checked(texts_.Get(header.Bytes(field))); };
@@ -212,15 +214,7 @@ class JournalReader {
                   .date = ParseJournalDate(shared(kDate)).value_or(QDate()),
                   .topic = header.Text(kTopic),
                   .teacher_code = TeacherCode::FromText(stored_code)};
-    if (HasControlCharacters(record.topic)) is_sound = false;
     return record;
-  }
-
-  // What a card can make: a class from 1 to 11 and every field that it asks for.
-  static bool IsPossible(const Record& record) {
-    return record.class_key.number >= 1 && record.class_key.number <= kLastClass &&
-           !record.school.isEmpty() && !record.subject.isEmpty() && !record.teacher.isEmpty() &&
-           !record.kind.isEmpty() && record.date.isValid();
   }
 
   bool ReadMarks(std::vector<PupilMark>& marks, bool& is_sound) {
@@ -231,13 +225,12 @@ class JournalReader {
       BlockReader name(*block);
       const TextPool::Text& pupil = names_.Get(place, name.Bytes(kPupil));
       entry.pupil = pupil.text;
-      if (name.damaged() || pupil.has_control_characters) is_sound = false;
+      if (name.damaged() || !pupil.is_possible) is_sound = false;
     }
     for (PupilMark& entry : marks) {
       const auto block = blocks_.Next();
       if (!block) return false;
       entry.mark = static_cast<uchar>((*block)[kMarkOffset]);
-      if (entry.mark > kHighestMark) is_sound = false;
     }
     return true;
   }

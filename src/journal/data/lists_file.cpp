@@ -7,6 +7,7 @@
 #include "journal/data/file_fields.h"
 #include "journal/data/journal.h"
 #include "journal/data/names.h"
+#include "journal/data/possible_values.h"
 
 namespace keron {
 namespace {
@@ -62,8 +63,7 @@ std::optional<StoredList> DecodeList(QByteArrayView blocks) {
 
 // Whether the editor could have saved these names.
 bool AreNames(const QStringList& items) {
-  return std::ranges::none_of(
-      items, [](const QString& item) { return item.isEmpty() || HasControlCharacters(item); });
+  return std::ranges::all_of(items, [](const QString& item) { return IsPossibleName(item); });
 }
 
 bool AddCodes(const StoredList& codes, std::vector<SchoolList>& lists) {
@@ -73,7 +73,7 @@ bool AddCodes(const StoredList& codes, std::vector<SchoolList>& lists) {
 
   QStringList texts;
   for (const QString& item : codes.items) texts.append(UnscrambleCodeText(item));
-  if (HasControlCharacters(texts.join(""))) return false;
+  if (!IsPossibleText(texts.join(""))) return false;
   list->network = {codes.flag == "+", codes.long_text};
   for (int i = 0; i < std::min(texts.size(), qsizetype(list->teachers.size())); ++i) {
     list->teachers[i].code = TeacherCode::FromText(texts[i]);
@@ -83,18 +83,18 @@ bool AddCodes(const StoredList& codes, std::vector<SchoolList>& lists) {
 
 // Returns false for a list that makes no sense, which is then left out.
 bool AddList(const StoredList& stored, std::vector<SchoolList>& lists) {
-  if (stored.school.isEmpty() ||
-      HasControlCharacters(stored.school + stored.flag + stored.subgroup + stored.long_text)) {
+  if (!IsPossibleName(stored.school) ||
+      !IsPossibleText(stored.school + stored.flag + stored.subgroup + stored.long_text)) {
     return false;
   }
   ListContent content;
   if (stored.kind > 0) {
-    if (stored.kind > kLastClass + 1 || !AreNames(stored.items)) return false;
-    content = PupilList{{stored.kind, stored.flag.trimmed(), stored.subgroup.trimmed()},
-                        Normalized(stored.items)};
+    const ClassKey class_key{stored.kind, stored.flag.trimmed(), stored.subgroup.trimmed()};
+    if (!IsPossibleClass(class_key) || !AreNames(stored.items)) return false;
+    content = PupilList{class_key, Normalized(stored.items)};
   } else if (stored.kind == kTeachersKind) {
     TeacherList list{UnscrambleCodeText(stored.password), stored.long_text};
-    if (!AreNames(stored.items) || HasControlCharacters(list.admin_password)) return false;
+    if (!AreNames(stored.items) || !IsPossibleText(list.admin_password)) return false;
     for (const QString& name : Normalized(stored.items)) list.teachers.push_back({name});
     content = list;
   } else if (stored.kind == kSubjectsKind) {
@@ -104,7 +104,7 @@ bool AddList(const StoredList& stored, std::vector<SchoolList>& lists) {
     if (stored.flag == "#") list.formula = FormulaKind::kUpperLevels;
     content = list;
   } else if (stored.kind == kAnnouncementsKind) {
-    if (HasControlCharacters(stored.items.join(""))) return false;
+    if (!IsPossibleText(stored.items.join(""))) return false;
     content = AnnouncementList{stored.items};
   } else {
     return stored.kind == kCodesKind && AddCodes(stored, lists);

@@ -5,6 +5,7 @@
 #include "base/files.h"
 #include "journal/data/file_fields.h"
 #include "journal/data/lists_file.h"
+#include "journal/data/possible_values.h"
 #include "journal/data/school_years.h"
 
 namespace keron {
@@ -37,9 +38,11 @@ ListsTable RolloverSchoolLists(ListsTable table) {
       for (auto& [name, code] : teachers->teachers) code = code.WithYears(code.Years() + 1);
     }
   }
+  // The twelfth and later stay, as long as a class's text can hold their number.
   std::erase_if(table.lists, [](const SchoolList& list) {
     const auto* pupils = std::get_if<PupilList>(&list.content);
-    return pupils && pupils->class_key.number == kFirstSecondaryClass;
+    return pupils && (pupils->class_key.number == kFirstSecondaryClass ||
+                      !IsPossibleClassNumber(pupils->class_key.number));
   });
   return table;
 }

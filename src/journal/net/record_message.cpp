@@ -4,6 +4,7 @@
 
 #include "base/cp1251.h"
 #include "journal/data/names.h"
+#include "journal/data/possible_values.h"
 
 namespace keron {
 namespace {
@@ -61,8 +62,26 @@ std::optional<int> ParseCount(const QString& text, int most) {
   return number >= 1 && number <= most ? std::optional(number) : std::nullopt;
 }
 
-bool IsNoneOrOneOf(const QString& text, const QStringList& items) {
-  return text.isEmpty() || items.contains(text);
+// " 5" as the card writes it, or "5"; nothing for any other text.
+std::optional<int> ParseClassNumber(const QString& text) {
+  const int number = IsDigits(text.trimmed()) ? text.trimmed().toInt() : 0;
+  const bool is_written_so =
+      text == QString::number(number) || text == ClassKey{number}.NumberText();
+  return is_written_so && IsPossibleClassNumber(number) ? std::optional(number) : std::nullopt;
+}
+
+// No mark is an empty line; a mark is written as MarkText writes it.
+std::optional<int> ParseMarkLine(const QString& text) {
+  const int mark = ParseMark(text);
+  return MarkText(mark) == text ? std::optional(mark) : std::nullopt;
+}
+
+// A line cannot hold a line break, and the receiver takes no control character at all.
+QString TravellingLine(QString text) {
+  for (QChar& character : text) {
+    if (character.category() == QChar::Other_Control) character = u' ';
+  }
+  return text;
 }
 
 Result<Record> ParseHeader(const QStringList& lines) {
@@ -71,10 +90,11 @@ Result<Record> ParseHeader(const QStringList& lines) {
   }
   const std::optional<QDate> date = ParseJournalDate(lines[kDate]);
   if (!date) return BadField("Дата");
-  const auto class_key = ClassKey::FromTexts(lines[kClassNumber], lines[kLetter], lines[kSubgroup]);
-  if (!ClassNumberTexts().contains(class_key.NumberText())) return BadField("Клас");
-  if (!IsNoneOrOneOf(class_key.letter, ClassLetters())) return BadField("Літера");
-  if (!IsNoneOrOneOf(class_key.subgroup, ClassSubgroups())) return BadField("Підгрупа");
+  const std::optional<int> number = ParseClassNumber(lines[kClassNumber]);
+  if (!number) return BadField("Клас");
+  const auto class_key = ClassKey{*number, lines[kLetter].trimmed(), lines[kSubgroup].trimmed()};
+  if (!IsPossibleLetter(class_key.letter)) return BadField("Літера");
+  if (!IsPossibleSubgroup(class_key.subgroup)) return BadField("Підгрупа");
 
   return Record{.school = lines[kSchool],
                 .class_key = class_key,
@@ -90,12 +110,20 @@ Result<Record> ParseRecord(const QStringList& lines, int pupils) {
   Result<Record> record = ParseHeader(lines);
   if (!record.ok()) return record;
 
-  // The pair after the last pupil's means nothing.
+  // A message that lists fewer pupils than it counts has an empty name where one is missing.
   for (int line = kHeaderLines; line < kHeaderLines + 2 * pupils; line += 2) {
-    if (!Fits(lines[line], 0, kNameLength)) return BadField("Учень");
-    record->marks.push_back({NormalizeName(lines[line]), ParseMark(lines[line + 1])});
+    if (!Fits(lines[line], 1, kNameLength)) return BadField("Учень");
+    const std::optional<int> mark = ParseMarkLine(lines[line + 1]);
+    if (!mark) return BadField("Оцінка");
+    record->marks.push_back({NormalizeName(lines[line]), *mark});
   }
-  if (!record->HasMarks()) return Error{"у записі немає жодної оцінки"};
+  // The pair after the last pupil's means nothing; a card may have left any text in it.
+  if (HasControlCharacters(lines[kHeaderLines + 2 * pupils] +
+                           lines[kHeaderLines + 2 * pupils + 1])) {
+    return BadField("Учень");
+  }
+  // What the fields above let through is what a journal file keeps.
+  if (!IsPossibleRecord(*record)) return Error{"запис містить неприпустимі дані"};
   return record;
 }
 
@@ -115,6 +143,7 @@ QByteArray EncodeRecordMessage(const Record& record) {
                        QString::number(record.marks.size())};
   for (const auto& [pupil, mark] : record.marks) lines << pupil << MarkText(mark);
   lines << QString() << QString();
+  for (QString& line : lines) line = TravellingLine(line);
   return EncodeCp1251(lines.join(kLineEnd)) + kLineEnd;
 }
 

@@ -1,6 +1,7 @@
 #include "journal/view/administration.h"
 
 #include "journal/card/teacher_preset_dialog.h"
+#include "journal/data/file_fields.h"
 #include "journal/lists/lists_panel.h"
 #include "journal/lists/new_year_dialog.h"
 #include "journal/lists/password_dialog.h"
@@ -75,7 +76,8 @@ void Administration::EditPreset() {
 QStringList Administration::LoadPreset() {
   if (!TeacherConfigExists(data_.root())) return {};
   const Result<TeacherPreset> preset = LoadTeacherConfig(data_.root());
-  if (!preset.ok()) return {preset.error().message};
+  if (!preset.ok() && preset.error().message == kCannotOpenFile) return {kCannotOpenFile};
+  if (!preset.ok()) return {SetTeacherConfigAside(data_.root(), preset.error().message)};
 
   if (preset->Matches(data_.lists())) {
     preset_ = *preset;
@@ -84,8 +86,11 @@ QStringList Administration::LoadPreset() {
   }
   // Lists that are missing or were not read whole say nothing against the preset.
   if (data_.lists().lists.empty() || !data_.lists_are_whole()) return {};
-  const Status deleted = DeleteTeacherConfigFile(data_.root());
-  return deleted.ok() ? QStringList() : QStringList{deleted.error().message};
+  // The teacher may not know that the lists have changed, so the preset is not lost in silence.
+  return {SetTeacherConfigAside(
+      data_.root(),
+      "Налаштування вчителя не відповідають спискам: у них змінилися предмети, "
+      "учителі або коди вчителів. Збережіть налаштування знову.")};
 }
 
 }  // namespace keron

@@ -57,8 +57,9 @@ TEST_F(PresetFileTest, DamageIsAnErrorAndACopyOutlivesTheNextSave) {
     return QByteArray(sound).replace(offset, 1, QByteArray(1, byte));
   };
   for (const QByteArray& damaged :
-       {QByteArray(), sound.chopped(172), sound + "x", with(7, 26), with(60, 99), with(107, 0x7f),
-        with(111, '\x80'), with(4 * 172 + 164, 8)}) {
+       {QByteArray(), sound.chopped(172), sound + "x", with(7, 26), with(60, 100), with(107, 0x7f),
+        with(111, '\x80'), with(4 * 172 + 164, 8), with(65, 'Z'), with(67, '\x01'), with(96, 'x'),
+        with(172 + 113, '\x7f')}) {
     ASSERT_TRUE(IsOk(ReplaceFile(path_, damaged)));
     EXPECT_FALSE(LoadTeacherConfig(folder_.path()).ok());
   }

@@ -54,8 +54,9 @@ TEST(Lists, AListWithImpossibleValuesIsLeftOutAndSaid) {
     char byte;
     int list_left_out;
   } cases[] = {
-      {"class 50", 3, 12, 50, 1},
+      {"class 100", 3, 12, 100, 1},
       {"class 773", 3, 13, 3, 1},
+      {"letter Z", 3, 17, 'Z', 1},
       {"no pupil's name", 4, 64, 0, 1},
       {"control character in a pupil's name", 5, 65, 1, 1},
       {"control character in a teacher's name", 7, 66, '\x1f', 2},

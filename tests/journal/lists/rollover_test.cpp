@@ -18,8 +18,9 @@ ListsTable School(const std::vector<int>& classes, const QStringList& codes) {
 }
 
 TEST(RolloverTest, ClassesMoveUpAndTeachersGainAYear) {
-  EXPECT_EQ(RolloverSchoolLists(School({3, 4, 5, 9, 11}, {"11234Dв", "05678sн"})),
-            School({4, 6, 10, 12}, {"11234Eв", "05678sн"}));
+  EXPECT_EQ(RolloverSchoolLists(School({3, 4, 5, 9, 11, 12, 98, 99}, {"11234Dв", "05678sн"})),
+            School({4, 6, 10, 12, 13, 99}, {"11234Eв", "05678sн"}))
+      << "The twelfth and later stay while their number has two digits";
 }
 
 TEST(RolloverTest, ANewYearIsMadeForEverySchoolOrNotAtAll) {

@@ -79,7 +79,10 @@ TEST(RecordMessage, AnUnfitLineIsRefusedByName) {
       {6, "Дроби\x7f", "Тема"},
       {6, QString(256, u'я'), "довгий"},
       {7, "", "Клас"},
-      {7, "12", "Клас"},
+      {7, "0", "Клас"},
+      {7, "05", "Клас"},
+      {7, "100", "Клас"},
+      {7, "-1", "Клас"},
       {8, "АБ", "Літера"},
       {8, "Г", "Літера"},
       {8, "а", "Літера"},
@@ -92,8 +95,14 @@ TEST(RecordMessage, AnUnfitLineIsRefusedByName) {
       {10, "301", "Кількість"},
       {10, "4294967298", "Кількість"},
       {10, "два", "Кількість"},
-      {12, "13", "жодної оцінки"},
+      {12, "13", "Оцінка"},
+      {12, "0", "Оцінка"},
+      {12, "abc", "Оцінка"},
+      {12, " 5", "Оцінка"},
+      {12, "07", "Оцінка"},
       {13, QString(26, u'я'), "Учень"},
+      {13, "", "Учень"},
+      {15, "\x01", "Учень"},
   };
   for (const auto& [line, text, reason] : cases) {
     const Parsed parsed = Parse({MessageWithLine(line, text)});
@@ -105,11 +114,29 @@ TEST(RecordMessage, AnUnfitLineIsRefusedByName) {
 
 TEST(RecordMessage, WhatACardMayHoldIsTidied) {
   const std::pair<int, const char*> cases[] = {
-      {7, "5"}, {9, " "}, {11, "Учень  1 "}, {14, "13"}, {14, "07"}, {15, "Зайвий"}, {16, "9"}};
+      {7, "5"}, {9, " "}, {11, "Учень  1 "}, {15, "Зайвий"}, {16, "9"}};
   for (const auto& [line, text] : cases) {
     EXPECT_THAT(Parse({MessageWithLine(line, text)}).records, ElementsAre(RecordWithMarks({7, 0})))
         << line << " " << text;
   }
+}
+
+TEST(RecordMessage, OneThatCountsMorePupilsThanItListsIsRefusedWhole) {
+  QStringList lines = DecodeCp1251(EncodeRecordMessage(RecordWithMarks({7, 8}))).split("\r\n");
+  lines[10] = "3";
+  lines.insert(lines.size() - 1, "");
+  lines.insert(lines.size() - 1, "");
+  const Parsed parsed = Parse({EncodeCp1251(lines.join("\r\n"))});
+  EXPECT_TRUE(parsed.records.empty());
+  EXPECT_TRUE(parsed.refusal.contains("Учень")) << parsed.refusal;
+}
+
+TEST(RecordMessage, ATopicBrokenByAPasteTravelsOnOneLine) {
+  Record record = RecordWithMarks({7, 0});
+  record.topic = "Перший\tрядок\r\nдругий";
+  Record received = record;
+  received.topic = "Перший рядок  другий";
+  EXPECT_THAT(Parse({EncodeRecordMessage(record)}).records, ElementsAre(received));
 }
 
 TEST(RecordMessage, AMutatedOneIsRefusedOrSurvivesASave) {
@@ -135,7 +162,6 @@ TEST(RecordMessage, AMutatedOneIsRefusedOrSurvivesASave) {
       const Parsed parsed = Parse({bytes});
       refused += !parsed.refusal.isEmpty();
       for (const Record& record : parsed.records) {
-        EXPECT_TRUE(record.HasMarks());
         // A loaded file keeps only one record of each monitoring.
         accepted.push_back(record);
         accepted.back().date = QDate(2020, 1, 1).addDays(round);
