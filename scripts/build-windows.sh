@@ -170,7 +170,8 @@ cmake --build "$build" -j "$jobs"
 
 # The folder that both the installer and the zip hold: the program, the libraries and plugins it
 # loads, and the files of a new data folder.
-version=$(sed -n 's/^project(keron VERSION \([0-9.]*\).*/\1/p' "$project/CMakeLists.txt")
+# The names carry the version that CMake's project() gave the build.
+version=$(sed -n 's/^CMAKE_PROJECT_VERSION:STATIC=//p' "$build/CMakeCache.txt")
 stage=$out/stage
 log "gathering the program's files in $stage"
 rm -rf "$stage" && mkdir -p "$stage/platforms" "$stage/styles" "$stage/imageformats" "$stage/data"

@@ -8,6 +8,7 @@ namespace keron {
 namespace {
 
 TEST(ReplaceFile, AFailureAtAnyByteLeavesTheOldFileAndNothingElse) {
+  SKIP_WITHOUT(kFileSizeLimit);
   const QTemporaryDir folder;
   const QString path = folder.filePath("data");
   ASSERT_TRUE(IsOk(ReplaceFile(path, "old")));
@@ -28,6 +29,7 @@ TEST(ReplaceFile, AFailureAtAnyByteLeavesTheOldFileAndNothingElse) {
 }
 
 TEST(Files, FixedNamesAreFoundInAnyCase) {
+  SKIP_WITHOUT(kCaseSensitiveNames);
   const QTemporaryDir folder;
   ASSERT_TRUE(IsOk(ReplaceFile(folder.filePath("ПРОТОКОЛ.XLS"), "")));
   EXPECT_EQ(PathIgnoringCase(folder.path(), "Протокол.xls"), folder.filePath("ПРОТОКОЛ.XLS"));
