@@ -75,7 +75,8 @@ ensure_deb_src
 qt_version=$(source_version qt6-base)
 qt_prefix=$cache/qtbase-$qt_version-gcc$compiler_version-r$recipe
 if [ ! -e "$qt_prefix/.complete" ]; then
-  log "building Qt $qt_version for Windows into $qt_prefix (about 15 minutes on 8 cores)"
+  log "building Qt $qt_version for Windows into $qt_prefix" \
+    "(10 minutes with 8 jobs on a 15-core machine, longer on a busy one)"
   work=$cache/work/qtbase
   source=$(fetch_source qt6-base "$work")
   rm -rf "$qt_prefix"

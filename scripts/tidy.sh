@@ -50,10 +50,15 @@ PYTHON
   exit 2
 }
 
-# The cross build's compiler is GCC for Windows; clang-tidy is told its target and C library.
+# The cross build's compiler is GCC for Windows; clang-tidy is told its target and given the C++
+# and C headers that it uses, which clang does not find by itself.
 extra=()
 if [ "$database" = build-windows/build ]; then
   extra=(--extra-arg=--target=x86_64-w64-mingw32)
+  while read -r folder; do
+    case $folder in */include/c++* | */mingw32/include) extra+=("--extra-arg=-isystem$folder") ;; esac
+  done < <(x86_64-w64-mingw32-g++-posix -std=c++20 -E -x c++ -v - </dev/null 2>&1 |
+    sed -n '/^#include <...> search starts here:$/,/^End of search list\.$/s/^ //p')
 fi
 
 # Each clang-tidy reports its file; any finding is an error (.clang-tidy), and xargs then fails.
