@@ -56,13 +56,14 @@ struct ClassicNumbers::Previous {
   std::string locale;
 };
 
+// A C library that cannot keep the locale per thread (-1) changes it for the process, which holds
+// too while the one thread that uses it writes the workbook.
 ClassicNumbers::ClassicNumbers() {
   const int per_thread = _configthreadlocale(_ENABLE_PER_THREAD_LOCALE);
-  if (per_thread == -1) return;
   const char* locale = std::setlocale(LC_ALL, nullptr);
   auto previous = std::make_unique<Previous>(Previous{per_thread, locale ? locale : "C"});
   if (!std::setlocale(LC_ALL, "C")) {
-    _configthreadlocale(per_thread);
+    if (per_thread != -1) _configthreadlocale(per_thread);
     return;
   }
   previous_ = std::move(previous);
@@ -71,7 +72,7 @@ ClassicNumbers::ClassicNumbers() {
 ClassicNumbers::~ClassicNumbers() {
   if (!previous_) return;
   std::setlocale(LC_ALL, previous_->locale.c_str());
-  _configthreadlocale(previous_->per_thread);
+  if (previous_->per_thread != -1) _configthreadlocale(previous_->per_thread);
 }
 
 LibraryPath::LibraryPath(const QString& path, Use use) : path_(path), name_(AnsiName(path)) {
