@@ -75,7 +75,8 @@ ensure_deb_src
 qt_version=$(source_version qt6-base)
 qt_prefix=$cache/qtbase-$qt_version-gcc$compiler_version-r$recipe
 if [ ! -e "$qt_prefix/.complete" ]; then
-  log "building Qt $qt_version for Windows into $qt_prefix (about 15 minutes on 8 cores)"
+  log "building Qt $qt_version for Windows into $qt_prefix" \
+    "(10 minutes with 8 jobs on a 15-core machine, longer on a busy one)"
   work=$cache/work/qtbase
   source=$(fetch_source qt6-base "$work")
   rm -rf "$qt_prefix"
@@ -170,7 +171,8 @@ cmake --build "$build" -j "$jobs"
 
 # The folder that both the installer and the zip hold: the program, the libraries and plugins it
 # loads, and the files of a new data folder.
-version=$(sed -n 's/^project(keron VERSION \([0-9.]*\).*/\1/p' "$project/CMakeLists.txt")
+# The names carry the version that CMake's project() gave the build.
+version=$(sed -n 's/^CMAKE_PROJECT_VERSION:STATIC=//p' "$build/CMakeCache.txt")
 stage=$out/stage
 log "gathering the program's files in $stage"
 rm -rf "$stage" && mkdir -p "$stage/platforms" "$stage/styles" "$stage/imageformats" "$stage/data"

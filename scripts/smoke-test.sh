@@ -48,15 +48,18 @@ size_before=$(stat --format=%s "$journal")
 openbox >/dev/null 2>&1 &
 eventually xdotool get_num_desktops || fail "the window manager did not start"
 program=$PWD/build/keron
+# The title carries the version that CMake's project() gave the build.
+version=$(sed -n 's/^CMAKE_PROJECT_VERSION:STATIC=//p' build/CMakeCache.txt)
+main_title="\"КЕРОН\"/в.$version/"
 (cd "$scratch/school" && QT_QPA_PLATFORM=xcb exec "$program") &
 keron=$!
-await_window '"КЕРОН"/в.4.7/'
+await_window "$main_title"
 
 press alt Down Down Return # Файл, Відкрити
 await_window 'Відкрити'
 xdotool type journal.dbn
 press Return
-main='"КЕРОН"/в.4.7/  (journal.dbn)'
+main="$main_title  (journal.dbn)"
 await_window "$main"
 
 enter_sample_record

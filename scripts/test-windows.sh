@@ -15,31 +15,6 @@ fail() {
   exit 1
 }
 
-# Tests that cannot hold on Windows, each with the reason. They are reported, not run.
-offscreen_fonts="the offscreen platform on Windows measures text with FreeType faces from a folder, not with the system's fonts, and under Wine its text comes out otherwise"
-full_disk="a full disk is simulated with a file size limit (RLIMIT_FSIZE), which Windows lacks"
-not_on_windows=(
-  "ReplaceFile.AFailureAtAnyByteLeavesTheOldFileAndNothingElse|$full_disk"
-  "DataFolder.AFailedSaveLeavesTheListsAsTheyWere|$full_disk"
-  "RolloverTest.ANewYearIsMadeForEverySchoolOrNotAtAll|$full_disk"
-  "ListsEditorTest.AFailedSaveKeepsTheListsAndTheDraft|$full_disk"
-  "FileCommandsTest.AFailedSaveKeepsTheOldFileAndTheWindowOpen|$full_disk"
-  "ChartOutputTest.TellsOfEveryFailure|$full_disk"
-  "Exporting.EachFailureIsToldAndLeavesNothingToOpen|$full_disk"
-  "DataSafety.ASaveThatFailsOrIsKilledLeavesTheOldFileWhole|$full_disk, and it kills the save with a signal (not built for Windows)"
-  "DataSafety.ANewYearKilledAtAnyChangeLeavesTheOldYearInUse|it kills the new year with a signal at each change to a file, which it catches in the C library of Linux (not built for Windows)"
-  "Exporting.NumbersSurviveALocaleWithADecimalComma|it makes a Ukrainian locale with glibc's localedef"
-  "Exporting.AWorkbookThatNoProgramOpensIsToldWithItsPlace|it stands a shell script in for xdg-open; the smoke test below opens a workbook through the Windows association instead"
-  "Exporting.TheFolderIsPrivateAndLosesOnlyOldUnchangedExports|Windows keeps the folder private with access lists, which Qt's permission bits do not show"
-  "Cp1251.AgreesWithTheStandardTableBothWays|its reference, Qt's windows-1251 codec, needs ICU, which this Qt for Windows is built without"
-  "ReplaceFile.FollowsALinkAndKeepsTheFilesPermissions|Windows makes a shortcut for a link, and Qt's permission bits there show only the read-only mark"
-  "Files.FixedNamesAreFoundInAnyCase|Windows itself finds a file by a name in any case, so the name comes back as asked"
-  "ChartPainter.EveryLabelAndValueOfALargeSchoolCanBeRead|$offscreen_fonts"
-  "ChartOutputTest.PrintsOnePageInTheOrientationAsked|$offscreen_fonts"
-  "TitlePicture.ShowsTheYearOnAFramedGradient|$offscreen_fonts"
-  "Help.EachLinkBringsItsHeadingIntoSightFromEitherEnd|$offscreen_fonts"
-)
-
 # Makes the Wine prefix $WINEPREFIX. Windows has Arial and its kin; Wine draws them with the
 # Liberation faces, which have the same widths.
 new_prefix() {
@@ -69,13 +44,10 @@ if [ "${1:-}" != --on-display ]; then
   # The offscreen platform on Windows reads its fonts from a folder.
   QT_QPA_FONTDIR=/usr/share/fonts/truetype/liberation
   export WINEPATH QT_PLUGIN_PATH QT_QPA_FONTDIR
-  excluded=
-  for entry in "${not_on_windows[@]}"; do
-    echo "Not run on Windows: ${entry%%|*}, since ${entry#*|}."
-    excluded+="${excluded:+|}^${entry%%|*}\$"
-  done
-  jobs=$(($(nproc) < 8 ? $(nproc) : 8))
-  ctest --test-dir "$build" --parallel "$jobs" --output-on-failure --timeout 600 -E "$excluded"
+  # A test that needs what Windows lacks skips itself and says why, in its output; the reasons are
+  # in tests/support/platform_windows.cpp. CTest names the skipped tests at the end.
+  jobs=${KERON_JOBS:-$(($(nproc) < 8 ? $(nproc) : 8))}
+  ctest --test-dir "$build" --parallel "$jobs" --output-on-failure --timeout 600
   "$wineserver" --wait
   unset WINEPATH QT_PLUGIN_PATH QT_QPA_FONTDIR
 
@@ -115,7 +87,8 @@ click() {
 shot() { import -window root "$out/screenshots/$1.png"; }
 source "$project/scripts/sample-record-steps.sh"
 
-version=$(sed -n 's/^project(keron VERSION \([0-9.]*\).*/\1/p' "$project/CMakeLists.txt")
+# The names and the title carry the version that CMake's project() gave the build.
+version=$(sed -n 's/^CMAKE_PROJECT_VERSION:STATIC=//p' "$build/CMakeCache.txt")
 msi=$out/keron-$version-x64.msi
 [ -f "$msi" ] || fail "$msi is missing: run scripts/build-windows.sh"
 scratch=$(mktemp -d)
@@ -138,7 +111,7 @@ LC_ALL=C grep -qaP 'k\x00e\x00r\x00o\x00n\x00\.\x00e\x00x\x00e' "$shortcut" ||
   fail "the shortcut does not lead to keron.exe"
 echo "Installed; the Start menu holds ${shortcut#"$drive"/}."
 program='C:\Program Files\КЕРОН\keron.exe'
-main_title='"КЕРОН"/в.4.7/'
+main_title="\"КЕРОН\"/в.$version/"
 
 # Started with no folder named, the installed program prepares one under the documents.
 (cd / && exec "$wine" "$program") &

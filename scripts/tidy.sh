@@ -1,9 +1,70 @@
 #!/usr/bin/env bash
-# Runs clang-tidy over the program's sources, or over the files named. Needs a configured build/.
+# Runs clang-tidy over the sources that a compile database builds: the program's, under src/, or
+# those of the files and folders named. Fails if it finds anything.
+# Usage: scripts/tidy.sh [-j JOBS] [--windows] [FILE_OR_FOLDER...]
+#   -j JOBS     files checked at once (default: KERON_JOBS, else the cores, at most 8)
+#   --windows   the sources that only the Windows build compiles, from the database of
+#               build-windows/build (scripts/build-windows.sh); else those of build/, which a
+#               configured Linux build has
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
+jobs=${KERON_JOBS:-$(($(nproc) < 8 ? $(nproc) : 8))}
+database=build
+while [ $# -gt 0 ]; do
+  case $1 in
+    -j) jobs=$2 && shift 2 ;;
+    -j*) jobs=${1#-j} && shift ;;
+    --windows) database=build-windows/build && shift ;;
+    *) break ;;
+  esac
+done
+[ -f "$database/compile_commands.json" ] || {
+  echo "$database/compile_commands.json is missing: configure that build first" >&2
+  exit 2
+}
 scripts/install-packages.sh clang-tidy
-find "${@:-src}" -name '*.cpp' -print0 |
-  xargs -0 -n 1 -P "$(nproc)" clang-tidy -p build --quiet 2>&1 |
-  sed '/^[0-9]* warnings\? generated\.$/d'
+
+# The files of the database under the paths asked for; for Windows, only those that Linux does not
+# build, since the Linux database checks the rest.
+files=$(python3 - "$database" "${@:-src}" <<'PYTHON'
+import json, os, sys
+database, paths = sys.argv[1], sys.argv[2:]
+def sources(folder):
+    path = os.path.join(folder, "compile_commands.json")
+    if not os.path.exists(path):
+        return set()
+    with open(path) as f:
+        return {os.path.relpath(os.path.join(e["directory"], e["file"])) for e in json.load(f)}
+chosen = sources(database)
+if database == "build-windows/build":
+    chosen -= sources("build")
+wanted = [os.path.normpath(p) for p in paths]
+for file in sorted(chosen):
+    if any(file == p or file.startswith(p + os.sep) for p in wanted):
+        print(file)
+PYTHON
+)
+[ -n "$files" ] || {
+  echo "$database/compile_commands.json builds none of: ${*:-src}" >&2
+  exit 2
+}
+
+# The cross build's compiler is GCC for Windows; clang-tidy is told its target and given the C++
+# and C headers that it uses, which clang does not find by itself.
+extra=()
+if [ "$database" = build-windows/build ]; then
+  extra=(--extra-arg=--target=x86_64-w64-mingw32)
+  while read -r folder; do
+    case $folder in */include/c++* | */mingw32/include) extra+=("--extra-arg=-isystem$folder") ;; esac
+  done < <(x86_64-w64-mingw32-g++-posix -std=c++20 -E -x c++ -v - </dev/null 2>&1 |
+    sed -n '/^#include <...> search starts here:$/,/^End of search list\.$/s/^ //p')
+fi
+
+# Each clang-tidy reports its file; any finding is an error (.clang-tidy), and xargs then fails.
+status=0
+printf '%s\n' "$files" |
+  xargs -d '\n' -n 1 -P "$jobs" clang-tidy -p "$database" --quiet "${extra[@]}" 2>&1 |
+  sed '/^[0-9]* warnings\? \(and [0-9]* errors\? \)\?generated\.$/d' || status=$?
+[ "$status" -eq 0 ] || echo "clang-tidy found problems" >&2
+exit "$status"

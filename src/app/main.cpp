@@ -1,6 +1,7 @@
 #include <QApplication>
 
 #include "app/application.h"
+#include "base/data_root.h"
 #include "base/platform.h"
 #include "export/excel/export_folder.h"
 #include "ui/look.h"
@@ -14,6 +15,8 @@ int main(int argc, char** argv) {
 
   const Result<QString> data_root = StartingDataRoot(QApplication::arguments());
   if (!Succeeded(nullptr, data_root)) return 1;
+  // Without the system's order the names in the reports would stand out of it, so the user hears.
+  Succeeded(nullptr, CheckUkrainianCollation());
   Application application(
       {.data_root = *data_root,
        .calendar = QDate::currentDate,

@@ -1,5 +1,5 @@
 // What Linux and Windows do differently, for the few places that care. CMake builds one of
-// platform_posix.cpp and platform_windows.cpp.
+// platform_linux.cpp and platform_windows.cpp.
 #pragma once
 
 #include <QByteArray>
@@ -8,19 +8,24 @@
 #include <QStringList>
 #include <QTemporaryFile>
 #include <memory>
+#include <optional>
 
 #include "base/result.h"
 
 namespace keron {
 
 // While it lives, the C library formats numbers with a decimal point on this thread, as the file
-// formats of the libraries want, whatever the user's locale.
+// formats of the libraries want, whatever the user's locale. This is the program's one way of
+// holding numbers in the C locale: whatever hands numbers to a C library keeps one alive.
 class ClassicNumbers {
  public:
   ClassicNumbers();
   ClassicNumbers(const ClassicNumbers&) = delete;
   ClassicNumbers& operator=(const ClassicNumbers&) = delete;
   ~ClassicNumbers();
+
+  // False if the system could not switch, and numbers may come out in the user's locale.
+  bool ok() const { return previous_ != nullptr; }
 
  private:
   struct Previous;
@@ -59,12 +64,15 @@ bool SyncToDisk(QFile& file);
 bool MoveOver(const QString& from, const QString& to);
 
 // In the order of the Ukrainian alphabet, equals kept in their order. Blanks and punctuation count.
+// A text that the system cannot key sorts after the others, in the order given, and is warned of.
 QStringList SortedByUkrainianCollation(const QStringList& texts);
 
-// The folder that the program works in, from its command line. Linux: the current folder.
-// Windows: the folder named on the command line; else, for an installed copy, one under the
-// user's documents; else the current folder. A folder other than the current one is created and
-// given the files of a new data folder that it lacks, and made current.
-Result<QString> StartingDataRoot(const QStringList& arguments);
+// Whether the system orders Ukrainian texts; the program says so at its start when it does not.
+Status CheckUkrainianCollation();
+
+// The data folder of a start with none named on the command line, if this system has one for this
+// copy: on Windows, an installed copy (one with the files of a new data folder beside it) works in
+// a folder under the user's documents. Linux has none: the program works in the current folder.
+std::optional<QString> DefaultDataFolder();
 
 }  // namespace keron

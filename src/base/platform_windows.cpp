@@ -3,22 +3,22 @@
 #include <io.h>
 #include <windows.h>
 
-#include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QStandardPaths>
 #include <algorithm>
 #include <clocale>
 #include <string>
+#include <tuple>
+#include <utility>
+
+#include "base/data_root.h"
 
 namespace keron {
 namespace {
 
 // The name of the folder under the documents that an installed copy works in.
 constexpr char kDocumentsFolderName[] = "КЕРОН";
-
-// An installed copy keeps the files of a new data folder here, beside the program.
-constexpr char kNewDataFolder[] = "data";
 
 // The path in the ANSI code page, if that holds all of its characters.
 QByteArray AnsiName(const QString& path) {
@@ -42,20 +42,21 @@ bool CopyContents(const QString& from, QFile& to) {
          to.flush();
 }
 
-Status PrepareDataFolder(const QString& folder) {
-  const Error failure{
-      QString("Не вдалося підготувати папку даних \"%1\".").arg(QDir::toNativeSeparators(folder))};
-  if (!QDir().mkpath(folder)) return failure;
-  const QDir new_data(QCoreApplication::applicationDirPath() + "/" + kNewDataFolder);
-  for (const QFileInfo& file : new_data.entryInfoList(QDir::Files)) {
-    // Windows finds files whatever their case, and so does the program.
-    const QString target = folder + "/" + file.fileName();
-    if (!QFileInfo::exists(target) && !QFile::copy(file.filePath(), target)) return failure;
-    // A copy keeps the read-only mark that the installed file has.
-    QFile::setPermissions(target, QFile::permissions(target) | QFile::WriteOwner);
-  }
-  if (!QDir::setCurrent(folder)) return failure;
-  return {};
+constexpr wchar_t kUkrainian[] = L"uk-UA";
+constexpr DWORD kSortKeyFlags = LCMAP_SORTKEY | SORT_STRINGSORT;
+
+// The system's sort key of the text, or an empty one with the system's error code.
+std::pair<QByteArray, DWORD> SortKey(const QString& text) {
+  const auto* source = reinterpret_cast<const wchar_t*>(text.utf16());
+  const int size = LCMapStringEx(kUkrainian, kSortKeyFlags, source, int(text.size()), nullptr, 0,
+                                 nullptr, nullptr, 0);
+  if (size <= 0) return {{}, GetLastError()};
+  QByteArray key(size, Qt::Uninitialized);
+  const int written =
+      LCMapStringEx(kUkrainian, kSortKeyFlags, source, int(text.size()),
+                    reinterpret_cast<wchar_t*>(key.data()), size, nullptr, nullptr, 0);
+  if (written != size) return {{}, GetLastError()};
+  return {key, ERROR_SUCCESS};
 }
 
 }  // namespace
@@ -65,16 +66,23 @@ struct ClassicNumbers::Previous {
   std::string locale;
 };
 
+// A C library that cannot keep the locale per thread (-1) changes it for the process, which holds
+// too while the one thread that uses it writes the workbook.
 ClassicNumbers::ClassicNumbers() {
   const int per_thread = _configthreadlocale(_ENABLE_PER_THREAD_LOCALE);
   const char* locale = std::setlocale(LC_ALL, nullptr);
-  previous_.reset(new Previous{per_thread, locale ? locale : "C"});
-  std::setlocale(LC_ALL, "C");
+  auto previous = std::make_unique<Previous>(Previous{per_thread, locale ? locale : "C"});
+  if (!std::setlocale(LC_ALL, "C")) {
+    if (per_thread != -1) _configthreadlocale(per_thread);
+    return;
+  }
+  previous_ = std::move(previous);
 }
 
 ClassicNumbers::~ClassicNumbers() {
+  if (!previous_) return;
   std::setlocale(LC_ALL, previous_->locale.c_str());
-  _configthreadlocale(previous_->per_thread);
+  if (previous_->per_thread != -1) _configthreadlocale(previous_->per_thread);
 }
 
 LibraryPath::LibraryPath(const QString& path, Use use) : path_(path), name_(AnsiName(path)) {
@@ -105,38 +113,42 @@ bool MoveOver(const QString& from, const QString& to) {
 // Qt's sort keys on Windows hold the bytes of the system's key as 16-bit units, which then compare
 // in the wrong order; the bytes themselves compare right.
 QStringList SortedByUkrainianCollation(const QStringList& texts) {
-  constexpr DWORD kFlags = LCMAP_SORTKEY | SORT_STRINGSORT;
-  const auto key_of = [](const QString& text) {
-    const auto* source = reinterpret_cast<const wchar_t*>(text.utf16());
-    const int size =
-        LCMapStringEx(L"uk-UA", kFlags, source, int(text.size()), nullptr, 0, nullptr, nullptr, 0);
-    QByteArray key(size, Qt::Uninitialized);
-    LCMapStringEx(L"uk-UA", kFlags, source, int(text.size()),
-                  reinterpret_cast<wchar_t*>(key.data()), size, nullptr, nullptr, 0);
-    return key;
+  struct Keyed {
+    bool failed;
+    QByteArray key;
+    QString text;
   };
-  std::vector<std::pair<QByteArray, QString>> keyed;
+  std::vector<Keyed> keyed;
   keyed.reserve(texts.size());
-  for (const QString& text : texts) keyed.emplace_back(key_of(text), text);
-  std::ranges::stable_sort(keyed, [](const auto& a, const auto& b) { return a.first < b.first; });
+  for (const QString& text : texts) {
+    auto [key, error] = SortKey(text);
+    if (error != ERROR_SUCCESS) {
+      qWarning("The system gave no Ukrainian sort key (error %lu)",
+               static_cast<unsigned long>(error));
+    }
+    keyed.push_back({error != ERROR_SUCCESS, std::move(key), text});
+  }
+  std::ranges::stable_sort(keyed, [](const Keyed& a, const Keyed& b) {
+    return std::tie(a.failed, a.key) < std::tie(b.failed, b.key);
+  });
 
   QStringList sorted;
-  for (const auto& [key, text] : keyed) sorted.append(text);
+  for (const Keyed& one : keyed) sorted.append(one.text);
   return sorted;
 }
 
-Result<QString> StartingDataRoot(const QStringList& arguments) {
-  QString folder;
-  if (arguments.size() > 1) {
-    folder = QDir(arguments[1]).absolutePath();
-  } else if (QFileInfo(QCoreApplication::applicationDirPath() + "/" + kNewDataFolder).isDir()) {
-    folder = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation) + "/" +
-             kDocumentsFolderName;
-  } else {
-    return QDir::currentPath();
-  }
-  if (const Status prepared = PrepareDataFolder(folder); !prepared.ok()) return prepared.error();
-  return QDir::currentPath();
+Status CheckUkrainianCollation() {
+  const auto [key, error] = SortKey("Ґава");
+  if (error == ERROR_SUCCESS) return {};
+  return Error{QString("Windows не впорядковує українські тексти (помилка %1): імена у звітах "
+                       "можуть стояти не за абеткою.")
+                   .arg(error)};
+}
+
+std::optional<QString> DefaultDataFolder() {
+  if (!QFileInfo(NewDataFolderFiles()).isDir()) return std::nullopt;
+  return QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation) + "/" +
+         kDocumentsFolderName;
 }
 
 }  // namespace keron

@@ -19,11 +19,9 @@ void SetFace(QFont& font, Face face) {
       font.setFamilies({QStringLiteral("Courier New")});
       return;
     case Face::kSerif:
-      font.setFamilies({QStringLiteral("Times New Roman")});
-      return;
+    // The serif face has the Greek alphabet, the arrows and the signs of school formulas at the
+    // proportions of the text; the few it lacks, such as ∠ ⊥ ∈, come from the system's fallback.
     case Face::kSigns:
-      // It has the Greek alphabet, the arrows and the signs of school formulas at the proportions
-      // of the text; the few it lacks, such as ∠ ⊥ ∈, come from the system's fallback.
       font.setFamilies({QStringLiteral("Times New Roman")});
       return;
     case Face::kSans:

@@ -6,7 +6,6 @@
 #include <QScreen>
 #include <QToolTip>
 #include <QTranslator>
-#include <clocale>
 
 #include "ui/colors.h"
 #include "ui/fonts.h"
@@ -54,9 +53,6 @@ QPalette LightPalette() {
 }  // namespace
 
 void SetUpLook(QApplication& application) {
-  // QApplication has just adopted the user's locale, under which C libraries would write numbers
-  // into workbooks with a decimal comma.
-  std::setlocale(LC_NUMERIC, "C");
   QLocale::setDefault(QLocale(QLocale::Ukrainian));
 
   auto* translator = new QTranslator(&application);

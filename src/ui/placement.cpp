@@ -32,4 +32,15 @@ void PlaceOnScreen(QWidget* window, QSize size, QPoint offset) {
   PlaceOverParent(window, size, corner + offset - owner->pos());
 }
 
+void KeepOnScreen(QWidget* window) {
+  const QRect room = window->screen()->availableGeometry();
+  const QRect frame = window->frameGeometry();
+  if (room.contains(frame)) return;
+  const QSize frame_room = frame.size() - window->size();
+  window->resize(window->size().boundedTo(room.size() - frame_room));
+  const QSize spare = (room.size() - frame_room - window->size()).expandedTo({0, 0});
+  window->move(std::clamp(frame.left(), room.left(), room.left() + spare.width()),
+               std::clamp(frame.top(), room.top(), room.top() + spare.height()));
+}
+
 }  // namespace keron

@@ -15,4 +15,9 @@ void PlaceOverParent(QWidget* window, QSize size, QPoint offset = {});
 // The same, with `offset` taken from the corner of the screen.
 void PlaceOnScreen(QWidget* window, QSize size, QPoint offset);
 
+// For a window just shown: moves it, and shrinks it, as far as it must be for its frame to lie
+// wholly on the screen. Before the first showing its frame and the size that its layout needs are
+// only estimated, and a window may come out taller or with a thicker frame than its parent's.
+void KeepOnScreen(QWidget* window);
+
 }  // namespace keron

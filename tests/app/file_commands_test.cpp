@@ -38,7 +38,7 @@ TEST(OpenedJournal, IsShownAndExportedCellForCell) {
     program.Choose("Обробка", "Середні показники");
     program.Choose("Обробка", "Експорт  в  MS  EXCEL");
 
-    const CellTable expected = ExpectedTable(sample, "journal-averages");
+    const ExpectedCells expected = ExpectedTable(sample, "journal-averages");
     EXPECT_TRUE(SameCells(program.exporter().LastTable(expected), expected));
     EXPECT_TRUE(SameCells(program.list().ToTable(),
                           TableBlock(expected, CellTable(program.list().shape()), 1)));
@@ -125,6 +125,7 @@ TEST_F(FileCommandsTest, AFileIsNotDeletedWithTheChangesJustSavedIntoIt) {
 }
 
 TEST_F(FileCommandsTest, AFailedSaveKeepsTheOldFileAndTheWindowOpen) {
+  SKIP_WITHOUT(kFileSizeLimit);
   DeleteFirstRecord();
   {
     ModalAnswers answers;

@@ -8,6 +8,7 @@ namespace keron {
 namespace {
 
 TEST(ReplaceFile, AFailureAtAnyByteLeavesTheOldFileAndNothingElse) {
+  SKIP_WITHOUT(kFileSizeLimit);
   const QTemporaryDir folder;
   const QString path = folder.filePath("data");
   ASSERT_TRUE(IsOk(ReplaceFile(path, "old")));
@@ -83,6 +84,7 @@ TEST(ReplaceFile, SaysInUkrainianWhyItFailed) {
 }
 
 TEST(ReplaceFile, FollowsALinkAndKeepsTheFilesPermissions) {
+  SKIP_WITHOUT(kSymbolicLinks);
   const QTemporaryDir folder;
   const QDir dir(folder.path());
   ASSERT_TRUE(dir.mkdir("year"));
@@ -100,6 +102,7 @@ TEST(ReplaceFile, FollowsALinkAndKeepsTheFilesPermissions) {
 }
 
 TEST(Files, FixedNamesAreFoundInAnyCase) {
+  SKIP_WITHOUT(kCaseSensitiveNames);
   const QTemporaryDir folder;
   ASSERT_TRUE(IsOk(ReplaceFile(folder.filePath("ПРОТОКОЛ.XLS"), "")));
   EXPECT_EQ(PathIgnoringCase(folder.path(), "Протокол.xls"), folder.filePath("ПРОТОКОЛ.XLS"));

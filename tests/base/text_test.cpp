@@ -7,6 +7,7 @@ namespace keron {
 namespace {
 
 TEST(Cp1251, AgreesWithTheStandardTableBothWays) {
+  SKIP_WITHOUT(kReferenceCodecs);
   QByteArray bytes;
   for (int byte = 0; byte < 256; ++byte) bytes.append(static_cast<char>(byte));
   EXPECT_EQ(DecodeCp1251(bytes), QString(QStringDecoder("windows-1251")(bytes)));

@@ -43,7 +43,7 @@ class MethodicalWindowTest : public testing::Test {
 
   // The workbook is compared from that row of the table on: it has headers of its own. The
   // classes of the records stay texts, blanks and all.
-  void ExpectShownAndExported(const CellTable& expected, int first_row, int first_record) {
+  void ExpectShownAndExported(const ExpectedCells& expected, int first_row, int first_record) {
     EXPECT_TRUE(SameCells(grid()->ToTable(), expected));
     Export();
     const CellTable exported = exporter_.LastTable(expected);
@@ -77,8 +77,9 @@ TEST_F(MethodicalWindowTest, ShowsAndExportsTheSamples) {
     ExpectShownAndExported(ExpectedTable(sample, "methodical-lists-by-record"), 0, 2);
 
     Press("Списки за всіма моніторингами");
-    CellTable by_mark = ExpectedTable(sample, "methodical-lists-by-mark");
-    EXPECT_TRUE(SameCells(grid()->ToTable(), by_mark));
+    const ExpectedCells shown = ExpectedTable(sample, "methodical-lists-by-mark");
+    EXPECT_TRUE(SameCells(grid()->ToTable(), shown));
+    CellTable by_mark = shown;
     // In the workbook the sources stand above the table.
     EXPECT_EQ(Exported({"B3", "B6"}), by_mark.At(1, 2) + "|" + by_mark.At(1, 5));
     for (int row = 0; row < by_mark.rows(); ++row) by_mark.Set(1, row, {});

@@ -13,17 +13,17 @@ namespace keron {
 
 QString ProjectPath(const QString& relative_path) { return KERON_SOURCE_DIR "/" + relative_path; }
 
-CellTable ExpectedTable(const QString& sample, const QString& name) {
-  const Result<QByteArray> bytes =
-      ReadWholeFile(ProjectPath("tests/expected/" + sample + "/" + name + ".tsv"));
+ExpectedCells ExpectedTable(const QString& sample, const QString& name) {
+  const QString path = ProjectPath("tests/expected/" + sample + "/" + name + ".tsv");
+  const Result<QByteArray> bytes = ReadWholeFile(path);
   EXPECT_TRUE(IsOk(bytes));
-  if (!bytes.ok()) return {};
+  if (!bytes.ok()) return {{}, path};
 
   QStringList lines = QString::fromUtf8(*bytes).split('\n');
   lines.removeLast();
   CellTable table({.columns = static_cast<int>(lines.first().count('\t')) + 1});
   for (const QString& line : lines) table.AppendRow(line.split('\t'));
-  return table;
+  return {table, path};
 }
 
 testing::AssertionResult SameCells(const CellTable& actual, const CellTable& expected) {
@@ -46,6 +46,17 @@ testing::AssertionResult SameCells(const CellTable& actual, const CellTable& exp
   }
   if (differences.isEmpty()) return testing::AssertionSuccess();
   return testing::AssertionFailure() << "\n" << differences.join('\n');
+}
+
+testing::AssertionResult SameCells(const CellTable& actual, const ExpectedCells& expected) {
+  if (qEnvironmentVariableIntValue("KERON_WRITE_EXPECTED") != 1) {
+    return SameCells(actual, static_cast<const CellTable&>(expected));
+  }
+  QByteArray text;
+  for (int row = 0; row < actual.rows(); ++row) text += actual.Row(row).join('\t').toUtf8() + '\n';
+  const Status written = ReplaceFile(expected.path, text);
+  if (!written.ok()) return testing::AssertionFailure() << written.error().message;
+  return testing::AssertionSuccess();
 }
 
 }  // namespace keron

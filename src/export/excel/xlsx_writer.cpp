@@ -185,6 +185,9 @@ Status WriteWorkbook(const Sheet& sheet, const QString& path) {
   // The library prints numbers with the C library, which under a Ukrainian locale would put a
   // decimal comma into the file.
   const ClassicNumbers classic_numbers;
+  if (!classic_numbers.ok()) {
+    return Error{failure.message + "\nСистема не дала записати числа з десятковою крапкою."};
+  }
   LibraryPath file(path, LibraryPath::Use::kWrite);
   lxw_workbook* workbook = file.name().isEmpty() ? nullptr : workbook_new(file.name().constData());
   if (!workbook) return failure;

@@ -3,6 +3,7 @@
 #include <QFileDialog>
 
 #include "base/files.h"
+#include "base/version.h"
 #include "journal/data/school_years.h"
 #include "ui/messages.h"
 
@@ -12,7 +13,6 @@ namespace {
 constexpr const char* kFileFilter = "Text files (*.dbn)";
 constexpr const char* kSuffix = ".dbn";
 
-constexpr const char* kCaption = "\"КЕРОН\"/в.4.7/";
 constexpr const char* kNoJournalEnding = " ";
 constexpr const char* kNewJournalEnding = " (Новий)";
 constexpr const char* kSeveralFilesEnding = "  (*.dbn)";
@@ -149,6 +149,8 @@ bool FileCommands::SaveTo(const QString& path) {
   return Succeeded(window_, document_.SaveTo(path));
 }
 
-void FileCommands::SetCaption(const QString& ending) { window_->setWindowTitle(kCaption + ending); }
+void FileCommands::SetCaption(const QString& ending) {
+  window_->setWindowTitle(QString("\"КЕРОН\"/в.%1/").arg(kVersion) + ending);
+}
 
 }  // namespace keron

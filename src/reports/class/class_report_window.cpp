@@ -97,6 +97,7 @@ void ClassReportWindow::ShowReport(const ClassReportQuery& query) {
   ShowMarks();
   marks_->ScrollToStart();
   show();
+  KeepOnScreen(this);
   raise();
   activateWindow();
 }

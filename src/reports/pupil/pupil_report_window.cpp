@@ -132,6 +132,7 @@ void PupilReportWindow::OpenPupilReport(const QString& card_school) {
 
   if (!isMaximized()) PlaceOverParent(this, size(), {-130, 30});
   show();
+  KeepOnScreen(this);
   raise();
   activateWindow();
 }

@@ -122,6 +122,7 @@ TEST_F(Exporting, ARepeatedTextKeepsTheFontsOfEachCell) {
 }
 
 TEST_F(Exporting, NumbersSurviveALocaleWithADecimalComma) {
+  SKIP_WITHOUT(kLocaleMaker);
   if (QProcess::execute("localedef", {"-i", "uk_UA", "-f", "UTF-8", cache_.filePath("uk")}) != 0) {
     GTEST_SKIP() << "The package locales is not installed";
   }
@@ -144,6 +145,7 @@ TEST_F(Exporting, TheTemplateShowsWhereTheExportWritesNothing) {
 }
 
 TEST_F(Exporting, EachFailureIsToldAndLeavesNothingToOpen) {
+  SKIP_WITHOUT(kFileSizeLimit);
   ModalAnswers answers;
   // The last has room for the packed workbook, but not for the sheet before it is packed.
   Sheet large = SmallSheet();
@@ -172,6 +174,7 @@ TEST_F(Exporting, EachFailureIsToldAndLeavesNothingToOpen) {
 }
 
 TEST_F(Exporting, TheFolderIsPrivateAndLosesOnlyOldUnchangedExports) {
+  SKIP_WITHOUT(kPermissionBits);
   const QDateTime now = QDateTime::currentDateTime();
   const auto add = [&](const QDateTime& when) { return *AddToExportFolder(folder_, {}, when); };
   const auto touch = [](const QString& path, const QDateTime& when) {
@@ -197,6 +200,7 @@ TEST_F(Exporting, TheFolderIsPrivateAndLosesOnlyOldUnchangedExports) {
 }
 
 TEST_F(Exporting, AWorkbookThatNoProgramOpensIsToldWithItsPlace) {
+  SKIP_WITHOUT(kOpenerStandIn);
   const QByteArray search_path = qgetenv("PATH");
   qputenv("PATH", cache_.path().toLocal8Bit());
   folder_ = cache_.filePath("a $b; 'c'");

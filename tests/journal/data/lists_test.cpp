@@ -95,6 +95,7 @@ TEST(DataFolder, ADamagedFileKeepsItsWholeListsAndIsCopiedBeforeARewrite) {
 }
 
 TEST(DataFolder, AFailedSaveLeavesTheListsAsTheyWere) {
+  SKIP_WITHOUT(kFileSizeLimit);
   const ScratchFolder folder(kOneSchool);
   DataFolder data(folder.path(), {}, SampleToday);
   ASSERT_EQ(data.OpenNewestYear().size(), 0);

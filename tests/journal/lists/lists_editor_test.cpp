@@ -75,6 +75,7 @@ TEST_F(ListsEditorTest, AClassIsDeletedOnlyAfterItsSubgroups) {
 }
 
 TEST_F(ListsEditorTest, AFailedSaveKeepsTheListsAndTheDraft) {
+  SKIP_WITHOUT(kFileSizeLimit);
   const ListsTable before = OnDisk();
   editor_.ChooseMode(ListMode::kSubjects);
   editor_.draft().SetText(ListDraft::kNameColumn, 1, "Логіка");

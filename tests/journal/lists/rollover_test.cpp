@@ -24,6 +24,7 @@ TEST(RolloverTest, ClassesMoveUpAndTeachersGainAYear) {
 }
 
 TEST(RolloverTest, ANewYearIsMadeForEverySchoolOrNotAtAll) {
+  SKIP_WITHOUT(kFileSizeLimit);
   const ScratchFolder folder(kTwoSchools);
   ASSERT_TRUE(QDir(folder.path()).mkdir("Backup"));
   const YearStep step = *ProposeNewYear(folder.path());

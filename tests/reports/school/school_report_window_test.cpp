@@ -79,7 +79,7 @@ TEST_F(SchoolReportWindowTest, ShowsAndExportsTheTablesOfTheSamples) {
 
     for (const auto& [name, table, title, last_text_column] : cases) {
       SCOPED_TRACE(QString("%1 %2").arg(sample, table));
-      const CellTable expected = ExpectedTable(sample, table);
+      const ExpectedCells expected = ExpectedTable(sample, table);
       EXPECT_TRUE(SameCells(Show(name)->ToTable(), expected));
 
       Choose(kExport);
@@ -153,7 +153,7 @@ TEST_F(SchoolReportWindowTest, OrdersRatesChartsAndExportsTheIndicators) {
   Click(*grid, "Діаграма");
 
   Choose(kRate);
-  const CellTable rated = ExpectedTable(kOneSchool, "school-indicators-rated");
+  const ExpectedCells rated = ExpectedTable(kOneSchool, "school-indicators-rated");
   Click(*grid, "Упорядкувати");  // No row is chosen any more.
   EXPECT_TRUE(SameCells(grid->ToTable(), rated));
   Choose(kExport);

@@ -35,8 +35,10 @@ struct OpenReport {
   TeacherReportWindow window;
 };
 
-void ExpectShownAndExported(const OpenReport& report, CellTable expected, const QString& title) {
-  EXPECT_TRUE(SameCells(report.grid().ToTable(), expected));
+void ExpectShownAndExported(const OpenReport& report, const ExpectedCells& shown,
+                            const QString& title) {
+  EXPECT_TRUE(SameCells(report.grid().ToTable(), shown));
+  CellTable expected = shown;
 
   if (title == report.window.windowTitle()) {
     expected.Set(IndexOf(TeacherColumn::kSpread), 0, "Δ");

@@ -43,6 +43,7 @@ TEST_F(ChartOutputTest, AProposedNameStaysInTheFolder) {
 }
 
 TEST_F(ChartOutputTest, PrintsOnePageInTheOrientationAsked) {
+  SKIP_WITHOUT(kSystemFontsOffscreen);
   for (const auto& [orientation, box] : {std::pair(QPageLayout::Landscape, "/MediaBox [0 0 842"),
                                          std::pair(QPageLayout::Portrait, "/MediaBox [0 0 595")}) {
     PrintChart(nullptr, output_, picture_, orientation);
@@ -54,6 +55,7 @@ TEST_F(ChartOutputTest, PrintsOnePageInTheOrientationAsked) {
 }
 
 TEST_F(ChartOutputTest, TellsOfEveryFailure) {
+  SKIP_WITHOUT(kFileSizeLimit);
   answers_.ExpectMessage("Принтер не знайдено");
   PrintChart(nullptr, {[] { return nullptr; }}, picture_);
 

@@ -95,6 +95,7 @@ TEST(ChartPainter, StackedPartsShareABarAndTheMaximumSetsItsScale) {
 }
 
 TEST(ChartPainter, EveryLabelAndValueOfALargeSchoolCanBeRead) {
+  SKIP_WITHOUT(kSystemFontsOffscreen);
   const struct {
     ChartKind kind;
     int points;

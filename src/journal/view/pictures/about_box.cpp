@@ -4,6 +4,7 @@
 #include <QPushButton>
 #include <algorithm>
 
+#include "base/version.h"
 #include "ui/colors.h"
 #include "ui/controls.h"
 #include "ui/fonts.h"
@@ -25,7 +26,7 @@ struct Line {
 std::vector<Line> LinesOf(const Settings& settings) {
   return {
       {"КЕРОН", {10, 25}, kBold, color::kMaroon},
-      {"версія 4.7", {90, 25}, kItalic},
+      {QString("версія %1").arg(kVersion), {90, 25}, kItalic},
       {settings.credits[0], {10, 60}, kBold},
       {settings.credits[1], {150, 60}},
       {settings.credits[2], {10, 90}},

@@ -28,6 +28,7 @@ class Help : public testing::Test {
 };
 
 TEST_F(Help, EachLinkBringsItsHeadingIntoSightFromEitherEnd) {
+  SKIP_WITHOUT(kSystemFontsOffscreen);
   const struct {
     QString link;
     int line;

@@ -109,6 +109,7 @@ TEST(NoticeBoard, ShowsATopicTypesetAndNothingOfWhatWasThere) {
 }
 
 TEST(TitlePicture, ShowsTheYearOnAFramedGradient) {
+  SKIP_WITHOUT(kSystemFontsOffscreen);
   TitlePicture title;
   title.SetYear("2025-26");
   const QImage picture = Look(title);

@@ -3,7 +3,6 @@
 #include <unistd.h>
 
 #include <QCollator>
-#include <QDir>
 #include <QFile>
 #include <algorithm>
 #include <clocale>
@@ -18,10 +17,17 @@ struct ClassicNumbers::Previous {
 
 ClassicNumbers::ClassicNumbers() {
   const locale_t classic = newlocale(LC_ALL_MASK, "C", nullptr);
-  previous_.reset(new Previous{classic, uselocale(classic)});
+  if (classic == locale_t{}) return;
+  const locale_t previous = uselocale(classic);
+  if (previous == locale_t{}) {
+    freelocale(classic);
+    return;
+  }
+  previous_ = std::make_unique<Previous>(Previous{classic, previous});
 }
 
 ClassicNumbers::~ClassicNumbers() {
+  if (!previous_) return;
   uselocale(previous_->previous);
   freelocale(previous_->classic);
 }
@@ -51,6 +57,9 @@ QStringList SortedByUkrainianCollation(const QStringList& texts) {
   return sorted;
 }
 
-Result<QString> StartingDataRoot(const QStringList& /*arguments*/) { return QDir::currentPath(); }
+// Qt carries its own collation rules, so there is nothing the system could lack.
+Status CheckUkrainianCollation() { return {}; }
+
+std::optional<QString> DefaultDataFolder() { return std::nullopt; }
 
 }  // namespace keron

@@ -1,3 +1,4 @@
+// What the tests may do on Linux: everything that they need.
 #include <sys/resource.h>
 
 #include <csignal>
@@ -17,6 +18,8 @@ quint64 SetFileSizeLimit(quint64 bytes) {
 }
 
 }  // namespace
+
+QString WhyLacking(Need /*need*/) { return {}; }
 
 FullDisk::FullDisk(qint64 bytes) {
   std::signal(SIGXFSZ, SIG_IGN);
