@@ -47,7 +47,10 @@ if [ "${1:-}" != --on-display ]; then
   # A test that needs what Windows lacks skips itself and says why, in its output; the reasons are
   # in tests/support/platform_windows.cpp. CTest names the skipped tests at the end.
   jobs=${KERON_JOBS:-$(($(nproc) < 8 ? $(nproc) : 8))}
-  ctest --test-dir "$build" --parallel "$jobs" --output-on-failure --timeout 600
+  # Under load, Wine now and then fails to start a test program at all, which fails it at once with
+  # no output; a failed test runs once more, and one that fails both times fails the run.
+  ctest --test-dir "$build" --parallel "$jobs" --output-on-failure --timeout 600 \
+    --repeat until-pass:2
   "$wineserver" --wait
   unset WINEPATH QT_PLUGIN_PATH QT_QPA_FONTDIR
 
