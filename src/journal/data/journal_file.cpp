@@ -212,7 +212,8 @@ class JournalReader {
                   .teacher = shared(kTeacher),
                   .kind = shared(kKind),
                   .date = ParseJournalDate(shared(kDate)).value_or(QDate()),
-                  .topic = header.Text(kTopic),
+                  // The classes of one year write the same works, and so share their topics.
+                  .topic = shared(kTopic),
                   .teacher_code = TeacherCode::FromText(stored_code)};
     return record;
   }

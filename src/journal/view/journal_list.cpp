@@ -41,12 +41,10 @@ JournalList::JournalList(const DataFolder& data, JournalDocument& document, QWid
   }
   PlaceJournalHeaderPanels();
 
-  measure_timer_.setSingleShot(true);
-  connect(&measure_timer_, &QTimer::timeout, this, &JournalList::AutoSizeJournalColumns);
   connect(&data, &DataFolder::ListsChanged, this, &JournalList::ShowRecords);
   connect(&document, &JournalDocument::Changed, this, &JournalList::ShowRecords);
   connect(&document, &JournalDocument::CurrentChanged, this, &JournalList::ShowRecords);
-  connect(&document, &JournalDocument::Changed, this, [this] { measure_timer_.start(0); });
+  connect(&document, &JournalDocument::Changed, this, &JournalList::MeasureSoon);
   connect(this, &Grid::CurrentChanged, this, [this](Cell cell) {
     const int index = cell.row - JournalView::kFirstRecordRow;
     document_.Select(index < std::ssize(document_.journal()) ? JournalRow(index) : kEntryRow);
@@ -70,6 +68,19 @@ void JournalList::ShowRecords() {
       {.columns = kColumns, .rows = view.rows(), .fixed_rows = JournalView::kFirstRecordRow},
       [view](Cell cell) { return view.Text(static_cast<JournalColumn>(cell.column), cell.row); });
   if (current()->row != CurrentRow()) SetCurrent({0, CurrentRow()});
+}
+
+// A posted call comes before the painting that the change has asked for, which waits for the
+// events of the queue: the list is painted once, in its new widths.
+void JournalList::MeasureSoon() {
+  if (std::exchange(is_measure_due_, true)) return;
+  QMetaObject::invokeMethod(
+      this,
+      [this] {
+        is_measure_due_ = false;
+        AutoSizeJournalColumns();
+      },
+      Qt::QueuedConnection);
 }
 
 void JournalList::AutoSizeJournalColumns() {

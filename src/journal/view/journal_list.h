@@ -1,7 +1,7 @@
 // The table of records in the main window.
 #pragma once
 
-#include <QTimer>
+#include <optional>
 
 #include "journal/data/data_folder.h"
 #include "journal/data/journal_document.h"
@@ -28,6 +28,7 @@ class JournalList : public Grid {
   JournalView View() const;
   int CurrentRow() const;
   void ShowRecords();
+  void MeasureSoon();
   void AutoSizeJournalColumns();
   void PlaceJournalHeaderPanels();
   bool HasHeaderPanel(int column) const;
@@ -36,7 +37,7 @@ class JournalList : public Grid {
 
   const DataFolder& data_;
   JournalDocument& document_;
-  QTimer measure_timer_;  // One measuring serves a whole burst of records from the network.
+  bool is_measure_due_ = false;  // One measuring serves a whole burst of records from the network.
   std::optional<Cell> hovered_;
 };
 

@@ -90,8 +90,17 @@ NoticeBoard::NoticeBoard(NoticeTexts texts, QWidget* parent, std::chrono::millis
 
 void NoticeBoard::ShowPicture(int number) {
   const NoticeLines& lines = texts_.Picture(number);
-  Show(std::bind_front(RenderNoticePicture, lines, number == kInstitutionPicture),
-       QStringList(lines.begin(), lines.end()).join(u' '));
+  const bool is_header = number == kInstitutionPicture;
+  const QString text = QStringList(lines.begin(), lines.end()).join(u' ');
+  // Every open and edit of the journal shows the announcement again, mostly the one in sight.
+  if (picture_contents_ == std::pair(is_header, lines)) {
+    fade_.stop();
+    setAccessibleDescription(text.simplified());
+    update();
+    return;
+  }
+  Show(std::bind_front(RenderNoticePicture, lines, is_header), text);
+  picture_contents_.emplace(is_header, lines);
 }
 
 void NoticeBoard::ShowTopic(const QString& topic) {
@@ -112,6 +121,7 @@ void NoticeBoard::Show(Renderer render, const QString& text) {
   fade_.stop();
   render_ = std::move(render);
   picture_ = {};
+  picture_contents_.reset();
   setAccessibleDescription(text.simplified());
   update();
 }

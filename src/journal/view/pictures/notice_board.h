@@ -6,6 +6,7 @@
 #include <QWidget>
 #include <chrono>
 #include <functional>
+#include <optional>
 
 #include "journal/data/notice_texts.h"
 
@@ -50,6 +51,8 @@ class NoticeBoard : public QWidget {
   // Makes `picture_` when it is first painted, and anew on a screen of another scale.
   Renderer render_;
   QImage picture_;
+  // Whether it is the institution's picture, and its lines; none for a topic.
+  std::optional<std::pair<bool, NoticeLines>> picture_contents_;
   QImage fading_picture_;
   QVariantAnimation fade_;  // The percentage of `picture_` in the blend.
 };

@@ -98,6 +98,20 @@ TEST(NoticeBoard, AFadeEndsByItselfOnTheNewPicture) {
   EXPECT_TRUE(QTest::qWaitFor([&] { return Look(board) == next; }));
 }
 
+// The picture in sight is kept when shown again, but not once its texts have changed.
+TEST(NoticeBoard, ShowsAPictureAgainWithItsNewTexts) {
+  NoticeBoard board{NoticeTexts({})};
+  board.ShowPicture(3);
+  board.ShowPicture(3);
+  EXPECT_EQ(Look(board), NoticePicture(3));
+
+  const Settings settings{.attribution = "Автор"};
+  board.SetTexts(NoticeTexts(settings));
+  board.ShowPicture(3);
+  EXPECT_EQ(Look(board), NoticePicture(3, settings));
+  EXPECT_NE(Look(board), NoticePicture(3));
+}
+
 TEST(NoticeBoard, ShowsATopicTypesetAndNothingOfWhatWasThere) {
   NoticeBoard board{NoticeTexts({})};
   for (const QString topic : {"Система {x+y=2^x-y=0}", ""}) {
