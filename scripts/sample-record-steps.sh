@@ -1,6 +1,17 @@
 # The steps on КЕРОН's main window that both smoke tests take, on Linux and under Wine. Sourced;
 # the test defines press KEYS... and click X Y, relative to the main window.
 
+# Opens journal.dbn of the data folder through "Файл", "Відкрити", in the main window titled $1,
+# and sets `main` to the title that the window then has. The test defines await_window TITLE.
+open_sample_journal() {
+  press alt Down Down Return # Файл, Відкрити
+  await_window 'Відкрити'
+  xdotool type journal.dbn
+  press Return
+  main="$1  (journal.dbn)"
+  await_window "$main"
+}
+
 # Opens the card and enters a record of 5-А for Гайдай А.А., whose PIN is 9040, with marks 7, 12
 # and 9; the OK is pressed, the record is not yet saved.
 enter_sample_record() {

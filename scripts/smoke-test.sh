@@ -55,12 +55,7 @@ main_title="\"КЕРОН\"/в.$version/"
 keron=$!
 await_window "$main_title"
 
-press alt Down Down Return # Файл, Відкрити
-await_window 'Відкрити'
-xdotool type journal.dbn
-press Return
-main="$main_title  (journal.dbn)"
-await_window "$main"
+open_sample_journal "$main_title"
 
 enter_sample_record
 save_and_close_card "$journal" "$size_before"

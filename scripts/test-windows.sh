@@ -140,12 +140,7 @@ size_before=$(stat --format=%s "$journal")
 "$wine" "$program" "$("$wine" winepath -w "$scratch/Школа")" &
 keron=$!
 await_window "$main_title"
-press alt Down Down Return # Файл, Відкрити
-await_window 'Відкрити'
-xdotool type journal.dbn
-press Return
-main="$main_title  (journal.dbn)"
-await_window "$main"
+open_sample_journal "$main_title"
 shot windows-journal
 click 673 265 # The school report.
 await_window 'Табель успішності: Ліцей № 3'
