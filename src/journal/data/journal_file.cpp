@@ -4,6 +4,10 @@
 #include <QFile>
 #include <QHash>
 #include <algorithm>
+#include <condition_variable>
+#include <deque>
+#include <mutex>
+#include <thread>
 #include <unordered_map>
 
 #include "base/cp1251.h"
@@ -30,34 +34,95 @@ constexpr IntField kPupilCount{180};
 constexpr TextField kPupil{184, kNameLength};
 constexpr int kMarkOffset = 210;
 
-// A year's file is over a hundred megabytes, nearly all zeros, so it is never held whole.
+// A year's file is over a hundred megabytes, nearly all zeros, so it is never held whole. It is
+// read in batches of whole records, and other threads make the records of one batch while the next
+// is read.
 constexpr int kChunkSize = 1024 * kBlockSize;
+constexpr qint64 kBatchSize = kChunkSize;
 
-class BlockStream {
+// How many blocks a record takes, by the count in its header.
+qint64 RecordBlocks(QByteArrayView header) {
+  return 1 + 2 * static_cast<qint64>(BlockReader(header).Int(kPupilCount));
+}
+
+// Cuts the file into batches of whole records, in their order.
+class BatchReader {
  public:
-  explicit BlockStream(QFile& file) : file_(file), bytes_left_(file.size()) {}
+  explicit BatchReader(QFile& file) : file_(file), unread_(file.size()) {}
 
-  bool AtEnd() const { return bytes_left_ == 0; }
-  qint64 BlocksLeft() const { return bytes_left_ / kBlockSize; }
-
-  // Valid until the next call; nothing when the file ends early or cannot be read.
-  std::optional<QByteArrayView> Next() {
-    if (unread_.isEmpty()) {
-      const qint64 size = file_.read(buffer_.data(), buffer_.size());
-      unread_ = QByteArrayView(buffer_).first(std::max<qint64>(size, 0));
+  // The whole records of about a batch's bytes; nothing once the records end: at the end of the
+  // file, or where the rest cannot be reached.
+  QByteArray Next() {
+    ReadUpTo(kBatchSize);
+    qint64 walked = 0;
+    while (!stopped_) {
+      const qint64 held = unsplit_.size() - walked;
+      const qint64 blocks_left = (held + unread_) / kBlockSize;
+      if (blocks_left == 0) break;
+      qint64 needed = kBlockSize;
+      if (held >= kBlockSize) {
+        const qint64 blocks = RecordBlocks(QByteArrayView(unsplit_).sliced(walked, kBlockSize));
+        if (blocks < 1 || blocks > blocks_left) break;
+        needed = blocks * kBlockSize;
+        if (held >= needed) {
+          walked += needed;
+          continue;
+        }
+      }
+      // The record that the bytes read so far cut off begins the next batch.
+      if (walked > 0) return TakeBatch(walked);
+      if (!ReadUpTo(needed)) break;
     }
-    if (unread_.size() < kBlockSize) return std::nullopt;
-    const QByteArrayView block = unread_.first(kBlockSize);
-    unread_ = unread_.sliced(kBlockSize);
-    bytes_left_ -= kBlockSize;
-    return block;
+    stopped_ = true;
+    return TakeBatch(walked);
+  }
+
+  // Whether every byte of the file was in a record of a batch.
+  bool reached_end() const { return stopped_ && !failed_ && unread_ == 0 && unsplit_.isEmpty(); }
+
+  // The bytes of a batch whose records have been made, to be read into again.
+  void Recycle(QByteArray batch) {
+    batch.truncate(0);
+    spare_.push_back(std::move(batch));
   }
 
  private:
+  // Reads until `unsplit_` holds `size` bytes; false when the file has not so many.
+  bool ReadUpTo(qint64 size) {
+    const qint64 wanted = std::min(size - unsplit_.size(), unread_);
+    if (wanted > 0) {
+      const qint64 old_size = unsplit_.size();
+      unsplit_.resize(old_size + wanted);
+      const qint64 got = std::max<qint64>(file_.read(unsplit_.data() + old_size, wanted), 0);
+      unsplit_.resize(old_size + got);
+      unread_ -= got;
+      if (got < wanted) {
+        failed_ = true;
+        unread_ = 0;
+      }
+    }
+    return unsplit_.size() >= size;
+  }
+
+  // The batch keeps the bytes where they were read; only the start of the next record moves.
+  QByteArray TakeBatch(qint64 size) {
+    QByteArray rest;
+    if (!spare_.empty()) {
+      rest = std::move(spare_.back());
+      spare_.pop_back();
+    }
+    rest.reserve(kBatchSize);
+    rest.append(QByteArrayView(unsplit_).sliced(size));
+    unsplit_.truncate(size);
+    return std::exchange(unsplit_, std::move(rest));
+  }
+
   QFile& file_;
-  qint64 bytes_left_;
-  QByteArray buffer_{kChunkSize, Qt::Uninitialized};
-  QByteArrayView unread_;
+  qint64 unread_;
+  QByteArray unsplit_;  // Read, and not yet given out in a batch.
+  std::vector<QByteArray> spare_;
+  bool stopped_ = false;
+  bool failed_ = false;
 };
 
 // The same few names fill the whole file; each is converted and checked once and then shared.
@@ -130,72 +195,59 @@ class PupilNames {
   std::vector<const TextPool::Entry*>* previous_ = nullptr;
 };
 
-// Finds duplicates without going through the whole journal for each record loaded.
-class MonitoringIndex {
- public:
-  explicit MonitoringIndex(const Journal& journal) : journal_(journal) {
-    for (int index = 0; index < std::ssize(journal); ++index) Add(index);
-  }
+size_t MonitoringHash(const Record& record) {
+  return qHashMulti(0, record.school, record.date, record.class_key, record.subject,
+                    record.teacher);
+}
 
-  void Add(int index) { indexes_.insert(HashOf(journal_[index]), index); }
-
-  std::optional<int> FindLast(const Record& record) const {
-    // QMultiHash yields the most recently added first.
-    const auto [first, last] = indexes_.equal_range(HashOf(record));
-    const auto found = std::find_if(
-        first, last, [&](int index) { return IsSameMonitoring(journal_[index], record); });
-    return found == last ? std::nullopt : std::optional(*found);
-  }
-
- private:
-  static size_t HashOf(const Record& record) {
-    return qHashMulti(0, record.school, record.date, record.class_key, record.subject,
-                      record.teacher);
-  }
-
-  const Journal& journal_;
-  QMultiHash<size_t, int> indexes_;
+// A record as its blocks hold it, before it is filtered and stored.
+struct ReadRecord {
+  Record record;
+  QString stored_code;  // As the file holds it.
+  size_t monitoring_hash = 0;
+  bool has_sound_header = false;
+  bool is_sound = false;  // Its header and all its marks.
 };
 
-class JournalReader {
+// Makes the records of batches. Each thread has its own, with its own pools of texts.
+class RecordMaker {
  public:
-  JournalReader(QFile& file, Journal& journal) : blocks_(file), journal_(journal) {}
-
-  // Returns false when the rest of the file cannot be reached.
-  bool ReadAll(const RecordFilter& accepts) {
-    while (!blocks_.AtEnd()) {
-      if (!ReadRecord(accepts)) return false;
+  std::vector<ReadRecord> Make(QByteArrayView batch) {
+    std::vector<ReadRecord> records;
+    while (!batch.isEmpty()) {
+      const qint64 size = RecordBlocks(batch.first(kBlockSize)) * kBlockSize;
+      Make(batch.first(size), records.emplace_back());
+      batch = batch.sliced(size);
     }
-    return true;
+    return records;
   }
 
-  int damaged_records() const { return damaged_records_; }
-
  private:
-  bool ReadRecord(const RecordFilter& accepts) {
-    const auto block = blocks_.Next();
-    if (!block) return false;
-    BlockReader header(*block);
-    const qint64 pupils = header.Int(kPupilCount);
-    if (pupils < 0 || 2 * pupils > blocks_.BlocksLeft()) return false;
-
-    bool is_sound = true;
+  void Make(QByteArrayView blocks, ReadRecord& read) {
+    BlockReader header(blocks.first(kBlockSize));
     const TextPool::Text& stored_code = codes_.Get(header.Bytes(kCode));
-    if (!stored_code.is_possible) is_sound = false;
-    Record record = ReadHeader(header, stored_code.text, is_sound);
-    is_sound = is_sound && !header.damaged() && IsPossibleHeader(record);
-    if (is_sound && accepts && !accepts(record, stored_code.text)) return Skip(2 * pupils);
+    read.stored_code = stored_code.text;
+    bool is_sound = stored_code.is_possible;
+    read.record = ReadHeader(header, stored_code.text, is_sound);
+    read.has_sound_header = is_sound && !header.damaged() && IsPossibleHeader(read.record);
+    read.monitoring_hash = MonitoringHash(read.record);
 
-    record.marks.resize(pupils);
-    names_.StartRecord(*block);
-    if (!ReadMarks(record.marks, is_sound)) return false;
-    // The pupils' names were checked as they were read, once for the whole file.
-    if (is_sound && ArePossibleMarks(record.marks)) {
-      Store(std::move(record));
-    } else {
-      ++damaged_records_;
+    std::vector<PupilMark>& marks = read.record.marks;
+    marks.resize(header.Int(kPupilCount));
+    names_.StartRecord(blocks);
+    const auto block = [&](size_t index) { return blocks.sliced(index * kBlockSize, kBlockSize); };
+    bool names_are_sound = true;
+    for (size_t place = 0; place < marks.size(); ++place) {
+      BlockReader name(block(1 + place));
+      const TextPool::Text& pupil = names_.Get(place, name.Bytes(kPupil));
+      marks[place].pupil = pupil.text;
+      if (name.damaged() || !pupil.is_possible) names_are_sound = false;
     }
-    return true;
+    for (size_t place = 0; place < marks.size(); ++place) {
+      marks[place].mark = static_cast<uchar>(block(1 + marks.size() + place)[kMarkOffset]);
+    }
+    // The pupils' names were checked as they were read, once for the whole file.
+    read.is_sound = read.has_sound_header && names_are_sound && ArePossibleMarks(marks);
   }
 
   // Clears `is_sound` for a text that no card can make.
@@ -218,31 +270,181 @@ class JournalReader {
     return record;
   }
 
-  bool ReadMarks(std::vector<PupilMark>& marks, bool& is_sound) {
-    for (size_t place = 0; place < marks.size(); ++place) {
-      PupilMark& entry = marks[place];
-      const auto block = blocks_.Next();
-      if (!block) return false;
-      BlockReader name(*block);
-      const TextPool::Text& pupil = names_.Get(place, name.Bytes(kPupil));
-      entry.pupil = pupil.text;
-      if (name.damaged() || !pupil.is_possible) is_sound = false;
-    }
-    for (PupilMark& entry : marks) {
-      const auto block = blocks_.Next();
-      if (!block) return false;
-      entry.mark = static_cast<uchar>((*block)[kMarkOffset]);
-    }
-    return true;
+  TextPool texts_;
+  TextPool codes_{UnscrambleCodeText};
+  TextPool pupils_{NormalizeName};
+  PupilNames names_{pupils_};
+};
+
+// Makes the records of batches on threads of its own, and gives them back in the batches' order.
+class RecordMakers {
+ public:
+  RecordMakers() {
+    const int threads =
+        std::clamp(static_cast<int>(std::thread::hardware_concurrency()) - 1, 1, kMostThreads);
+    for (int thread = 0; thread < threads; ++thread) threads_.emplace_back([this] { Work(); });
   }
 
-  bool Skip(qint64 count) {
-    while (count > 0 && blocks_.Next()) --count;
-    return count == 0;
+  ~RecordMakers() {
+    {
+      const std::scoped_lock lock(mutex_);
+      closing_ = true;
+    }
+    queued_.notify_all();
+    for (std::thread& thread : threads_) thread.join();
   }
 
-  void Store(Record record) {
-    const std::optional<int> duplicate = index_.FindLast(record);
+  RecordMakers(const RecordMakers&) = delete;
+  RecordMakers& operator=(const RecordMakers&) = delete;
+
+  // Once it is full, the oldest batch has to be taken before another is added.
+  bool IsFull() {
+    const std::scoped_lock lock(mutex_);
+    return std::ssize(jobs_) >= kMostQueued * std::ssize(threads_);
+  }
+
+  void Add(QByteArray batch) {
+    const std::scoped_lock lock(mutex_);
+    jobs_.push_back(std::make_unique<Job>(Job{.batch = std::move(batch)}));
+    queued_.notify_one();
+  }
+
+  bool HasFinishedOldest() {
+    const std::scoped_lock lock(mutex_);
+    return !jobs_.empty() && jobs_.front()->is_done;
+  }
+
+  struct Made {
+    std::vector<ReadRecord> records;
+    QByteArray batch;  // Of no more use.
+  };
+
+  // Of the oldest batch, when it is done; nothing when there is none.
+  std::optional<Made> TakeOldest() {
+    std::unique_lock lock(mutex_);
+    if (jobs_.empty()) return std::nullopt;
+    done_.wait(lock, [&] { return jobs_.front()->is_done; });
+    Made made{std::move(jobs_.front()->records), std::move(jobs_.front()->batch)};
+    jobs_.pop_front();
+    return made;
+  }
+
+ private:
+  static constexpr int kMostThreads = 4;
+  static constexpr int kMostQueued = 2;  // Batches for each thread.
+
+  struct Job {
+    QByteArray batch;
+    std::vector<ReadRecord> records;
+    bool is_taken = false;
+    bool is_done = false;
+  };
+
+  void Work() {
+    RecordMaker maker;
+    std::unique_lock lock(mutex_);
+    while (true) {
+      Job* job = nullptr;
+      queued_.wait(lock, [&] {
+        const auto untaken =
+            std::ranges::find_if(jobs_, [](const auto& job) { return !job->is_taken; });
+        if (untaken != jobs_.end()) job = untaken->get();
+        return closing_ || job;
+      });
+      if (!job) return;
+      job->is_taken = true;
+      lock.unlock();
+      std::vector<ReadRecord> records = maker.Make(job->batch);
+      lock.lock();
+      job->records = std::move(records);
+      job->is_done = true;
+      done_.notify_one();
+    }
+  }
+
+  std::mutex mutex_;
+  std::condition_variable queued_;         // Waited for by the threads.
+  std::condition_variable done_;           // By the thread that stores the records.
+  std::deque<std::unique_ptr<Job>> jobs_;  // In the file's order.
+  bool closing_ = false;
+  std::vector<std::thread> threads_;
+};
+
+// Finds duplicates without going through the whole journal for each record loaded.
+class MonitoringIndex {
+ public:
+  explicit MonitoringIndex(const Journal& journal) : journal_(journal) {
+    for (int index = 0; index < std::ssize(journal); ++index) {
+      Add(index, MonitoringHash(journal[index]));
+    }
+  }
+
+  void Add(int index, size_t hash) { indexes_.insert(hash, index); }
+
+  std::optional<int> FindLast(const Record& record, size_t hash) const {
+    // QMultiHash yields the most recently added first.
+    const auto [first, last] = indexes_.equal_range(hash);
+    const auto found = std::find_if(
+        first, last, [&](int index) { return IsSameMonitoring(journal_[index], record); });
+    return found == last ? std::nullopt : std::optional(*found);
+  }
+
+ private:
+  const Journal& journal_;
+  QMultiHash<size_t, int> indexes_;
+};
+
+class JournalReader {
+ public:
+  JournalReader(QFile& file, Journal& journal) : batches_(file), journal_(journal) {}
+
+  // Returns false when the rest of the file cannot be reached.
+  bool ReadAll(const RecordFilter& accepts) {
+    QByteArray batch = batches_.Next();
+    QByteArray next = batches_.Next();
+    // A small file is not worth the threads.
+    if (next.isEmpty()) {
+      std::vector<ReadRecord> records = RecordMaker().Make(batch);
+      StoreAll(records, accepts);
+      return batches_.reached_end();
+    }
+    RecordMakers makers;
+    makers.Add(std::move(batch));
+    while (!next.isEmpty()) {
+      while (makers.IsFull() || makers.HasFinishedOldest()) StoreAll(*makers.TakeOldest(), accepts);
+      makers.Add(std::move(next));
+      next = batches_.Next();
+    }
+    while (auto made = makers.TakeOldest()) StoreAll(std::move(*made), accepts);
+    return batches_.reached_end();
+  }
+
+  int damaged_records() const { return damaged_records_; }
+
+ private:
+  void StoreAll(RecordMakers::Made made, const RecordFilter& accepts) {
+    batches_.Recycle(std::move(made.batch));
+    StoreAll(made.records, accepts);
+  }
+
+  void StoreAll(std::vector<ReadRecord>& records, const RecordFilter& accepts) {
+    for (ReadRecord& read : records) {
+      if (read.has_sound_header && accepts) {
+        // The filter sees the record without its marks.
+        std::vector<PupilMark> marks = std::exchange(read.record.marks, {});
+        if (!accepts(read.record, read.stored_code)) continue;
+        read.record.marks = std::move(marks);
+      }
+      if (read.is_sound) {
+        Store(std::move(read.record), read.monitoring_hash);
+      } else {
+        ++damaged_records_;
+      }
+    }
+  }
+
+  void Store(Record record, size_t hash) {
+    const std::optional<int> duplicate = index_.FindLast(record, hash);
     if (record.kind == legacy_kind_) {
       const int month = record.date.month();
       record.kind = month < 3 || month > 8 ? "1-й семестр" : "2-й семестр";
@@ -251,18 +453,14 @@ class JournalReader {
       journal_[*duplicate] = std::move(record);
     } else {
       journal_.push_back(std::move(record));
-      index_.Add(static_cast<int>(journal_.size()) - 1);
+      index_.Add(static_cast<int>(journal_.size()) - 1, hash);
     }
   }
 
   const QString legacy_kind_ = kLegacySemesterKind;
-  BlockStream blocks_;
+  BatchReader batches_;
   Journal& journal_;
   MonitoringIndex index_{journal_};
-  TextPool texts_;
-  TextPool codes_{UnscrambleCodeText};
-  TextPool pupils_{NormalizeName};
-  PupilNames names_{pupils_};
   int damaged_records_ = 0;
 };
 
@@ -295,6 +493,13 @@ Status WriteRecords(const Journal& journal, const WriteBytes& write) {
   }
   write(chunk);
   return {};
+}
+
+bool CanReachEnd(QFile& file) {
+  BatchReader batches(file);
+  while (!batches.Next().isEmpty()) {
+  }
+  return batches.reached_end();
 }
 
 Error CannotAppendTo(const QString& path) {
@@ -330,10 +535,8 @@ Status AppendToJournalFile(const QString& path, const Journal& journal) {
   if (!old_file.exists()) return SaveJournalFile(path, journal);
 
   // Records added after a broken one could never be read back.
-  Journal unused;
-  const auto keeps_none = [](const Record&, const QString&) { return false; };
-  if (!old_file.open(QIODevice::ReadOnly | QIODevice::Unbuffered) ||
-      !JournalReader(old_file, unused).ReadAll(keeps_none) || !old_file.seek(0)) {
+  if (!old_file.open(QIODevice::ReadOnly | QIODevice::Unbuffered) || !CanReachEnd(old_file) ||
+      !old_file.seek(0)) {
     return CannotAppendTo(path);
   }
   return ReplaceFile(path, [&](const WriteBytes& write) -> Status {

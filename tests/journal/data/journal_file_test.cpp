@@ -67,6 +67,82 @@ TEST_F(JournalFileTest, EveryRecordKeepsItsOwnListOfPupils) {
   EXPECT_EQ(Load(), saved);
 }
 
+// A file of many batches of records, which several threads read at once: every record as it was
+// saved, in its order, and each later copy of a monitoring in the place of the first.
+class LongJournalFileTest : public JournalFileTest {
+ protected:
+  static constexpr int kRecords = 600;
+  static constexpr int kPupils = 30;
+  static constexpr int kRecordBytes = (1 + 2 * kPupils) * kBlock;
+
+  LongJournalFileTest() {
+    for (int index = 0; index < kRecords; ++index) {
+      // In the second half, every fiftieth record is a later copy of one made 300 before.
+      const int monitoring = index >= 300 && index % 50 == 49 ? index - 300 : index;
+      Record& record = saved_.emplace_back(RecordWithMarks({}));
+      record.class_key = {5 + monitoring % 6, "Б"};
+      record.date = QDate(2025, 9, 1).addDays(monitoring / 6);
+      for (int pupil = 0; pupil < kPupils; ++pupil) {
+        const QString name = QString("Учень %1-%2").arg(record.class_key.number).arg(pupil);
+        record.marks.push_back({name, 1 + (index + pupil) % 12});
+      }
+    }
+    EXPECT_TRUE(IsOk(SaveJournalFile(path_, saved_)));
+  }
+
+  // What a load makes of the records, one after another.
+  static Journal Stored(const Journal& records) {
+    Journal journal;
+    for (const Record& record : records) {
+      if (const std::optional<int> earlier = FindDuplicateRecord(journal, record)) {
+        journal[*earlier] = record;
+      } else {
+        journal.push_back(record);
+      }
+    }
+    return journal;
+  }
+
+  Journal saved_;
+};
+
+TEST_F(LongJournalFileTest, LoadsAsRecordAfterRecord) {
+  const Journal loaded = Load();
+  EXPECT_TRUE(status_.ok());
+  ASSERT_EQ(loaded.size(), kRecords - 6);
+  EXPECT_TRUE(loaded == Stored(saved_));
+}
+
+TEST_F(LongJournalFileTest, DamageFarIntoTheFileCostsOnlyWhatCannotBeReached) {
+  QByteArray bytes = *ReadWholeFile(path_);
+  constexpr int kDamaged = 250, kCut = 500;
+  bytes[kDamaged * kRecordBytes + (1 + kPupils + 3) * kBlock + 210] = 13;
+  bytes.truncate(kCut * kRecordBytes + kRecordBytes / 2);
+  ASSERT_TRUE(IsOk(ReplaceFile(path_, bytes)));
+
+  Journal reached(saved_.begin(), saved_.begin() + kCut);
+  reached.erase(reached.begin() + kDamaged);
+  EXPECT_TRUE(Load() == Stored(reached));
+  const QString message = status_.error().message;
+  EXPECT_TRUE(message.contains("Пропущено записів із хибними даними: 1.")) << message;
+  EXPECT_TRUE(message.contains("Кінець файла прочитати не вдалося.")) << message;
+}
+
+TEST_F(LongJournalFileTest, TheFilterSeesEveryHeaderInTheFilesOrder) {
+  std::vector<QDate> seen;
+  Journal journal;
+  ASSERT_TRUE(IsOk(LoadJournalFile(path_, journal, [&](const Record& header, const QString&) {
+    EXPECT_TRUE(header.marks.empty());
+    seen.push_back(header.date);
+    return header.class_key.number != 7;
+  })));
+  std::vector<QDate> dates;
+  for (const Record& record : saved_) dates.push_back(record.date);
+  EXPECT_EQ(seen, dates);
+  std::erase_if(saved_, [](const Record& record) { return record.class_key.number == 7; });
+  EXPECT_TRUE(journal == Stored(saved_));
+}
+
 TEST_F(JournalFileTest, ALaterCopyReplacesTheEarlierAsAWhole) {
   Record corrected = OnDay(1);
   corrected.marks = {{"Новий учень", 12}};
