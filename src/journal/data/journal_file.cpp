@@ -12,6 +12,7 @@
 
 #include "base/cp1251.h"
 #include "base/files.h"
+#include "base/parallel.h"
 #include "journal/data/file_fields.h"
 #include "journal/data/names.h"
 #include "journal/data/possible_values.h"
@@ -280,9 +281,9 @@ class RecordMaker {
 class RecordMakers {
  public:
   RecordMakers() {
-    const int threads =
-        std::clamp(static_cast<int>(std::thread::hardware_concurrency()) - 1, 1, kMostThreads);
-    for (int thread = 0; thread < threads; ++thread) threads_.emplace_back([this] { Work(); });
+    for (int thread = 0; thread < HelperThreads(); ++thread) {
+      threads_.emplace_back([this] { Work(); });
+    }
   }
 
   ~RecordMakers() {
@@ -330,7 +331,6 @@ class RecordMakers {
   }
 
  private:
-  static constexpr int kMostThreads = 4;
   static constexpr int kMostQueued = 2;  // Batches for each thread.
 
   struct Job {

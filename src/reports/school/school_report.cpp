@@ -5,6 +5,7 @@
 #include <algorithm>
 
 #include "base/ordering.h"
+#include "base/parallel.h"
 #include "base/ukrainian_order.h"
 
 namespace keron {
@@ -183,13 +184,20 @@ SchoolProgress BuildSchoolBlock(const SchoolRecords& records, const ListsTable& 
   QStringList class_names;
   for (const ClassRecords& group : records.classes) class_names << group.key.Joined();
 
+  std::vector<std::pair<const ClassRecords*, const PupilList*>> listed;
   for (const int index : ExchangeSortOrder(AlphabeticalRanks(class_names), std::less<>())) {
     const ClassRecords& group = records.classes[index];
     if (const PupilList* list = lists.FindClass(school.code, group.key)) {
-      school.classes.push_back(BuildClassBlock(group, list->pupils, report));
-      AddProgress(school.progress, school.classes.back().progress);
+      listed.emplace_back(&group, list);
     }
   }
+  // The classes are built side by side, and summed in their order.
+  school.classes.resize(listed.size());
+  ForEachInParallel(static_cast<int>(listed.size()), [&](int index) {
+    const auto [group, list] = listed[index];
+    school.classes[index] = BuildClassBlock(*group, list->pupils, report);
+  });
+  for (const ClassProgress& group : school.classes) AddProgress(school.progress, group.progress);
   return school;
 }
 

@@ -1,0 +1,27 @@
+#include "base/parallel.h"
+
+#include <algorithm>
+#include <atomic>
+#include <thread>
+#include <vector>
+
+namespace keron {
+
+int HelperThreads() {
+  constexpr int kMostHelpers = 4;
+  return std::clamp(static_cast<int>(std::thread::hardware_concurrency()) - 1, 1, kMostHelpers);
+}
+
+void ForEachInParallel(int count, const std::function<void(int index)>& work) {
+  std::atomic<int> next = 0;
+  const auto take_turns = [&] {
+    for (int index = next++; index < count; index = next++) work(index);
+  };
+  std::vector<std::jthread> helpers;
+  for (int helper = 0; helper < std::min(HelperThreads(), count - 1); ++helper) {
+    helpers.emplace_back(take_turns);
+  }
+  take_turns();
+}
+
+}  // namespace keron

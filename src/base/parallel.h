@@ -1,0 +1,16 @@
+// Work shared among threads, for what a user waits for on a big school year.
+#pragma once
+
+#include <functional>
+
+namespace keron {
+
+// How many threads a piece of work may take besides the one that waits for it: one core is left
+// to the rest of the computer, and more than four gain little.
+int HelperThreads();
+
+// Calls `work` once for each index below `count`, on this thread and the helpers at once, and
+// returns when all are done. Each call must touch only what is its own or read-only.
+void ForEachInParallel(int count, const std::function<void(int index)>& work);
+
+}  // namespace keron
