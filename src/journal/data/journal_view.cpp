@@ -3,6 +3,8 @@
 #include <QHash>
 #include <QSet>
 
+#include "base/parallel.h"
+
 namespace keron {
 namespace {
 
@@ -38,6 +40,35 @@ int FigureWidthsKey(const Indicators& indicators, FormulaKind formula) {
   }
   return key;
 }
+
+// A record with the values that can widen a column.
+struct FirstComer {
+  int index;
+  const Record* record;
+  int figures;  // FigureWidthsKey
+};
+
+// Only a record that brings a new name, class or length of figures can widen a column. The first
+// new value found is the one noted.
+class FirstComers {
+ public:
+  bool Take(const FirstComer& comer) {
+    const Record& record = *comer.record;
+    return IsNew(schools_, record.school) || IsNew(subjects_, record.subject) ||
+           IsNew(teachers_, record.teacher) || IsNew(kinds_, record.kind) ||
+           IsNew(classes_, record.class_key) || IsNew(figures_, comer.figures);
+  }
+
+ private:
+  template <typename Value>
+  static bool IsNew(QSet<Value>& seen, const Value& value) {
+    return !seen.contains(value) && seen.insert(value) != seen.end();
+  }
+
+  QSet<QString> schools_, subjects_, teachers_, kinds_;
+  QSet<ClassKey> classes_;
+  QSet<int> figures_;
+};
 
 }  // namespace
 
@@ -126,24 +157,28 @@ QString JournalView::RecordText(JournalColumn column, int index) const {
 }
 
 std::vector<QStringList> JournalView::WidestCandidates() const {
-  // Only a record that brings a new name, class or length of figures can widen a column.
-  QSet<QString> schools, subjects, teachers, kinds;
-  QSet<ClassKey> classes;
-  QSet<int> figures;
-  const auto is_new = [](auto& seen, const auto& value) {
-    return !seen.contains(value) && seen.insert(value) != seen.end();
-  };
+  // Each part of the journal finds its own first comers, side by side. A record that is a first
+  // comer in the whole journal is one in its part too, so the parts' first comers, taken in their
+  // order, give the same rows as a walk through the whole journal.
+  constexpr int kPartSize = 1024;
+  const int parts = static_cast<int>((journal_.size() + kPartSize - 1) / kPartSize);
+  std::vector<std::vector<FirstComer>> part_comers(parts);
+  ForEachInParallel(parts, [&](int part) {
+    FirstComers seen;
+    const int end = std::min<int>((part + 1) * kPartSize, static_cast<int>(journal_.size()));
+    for (int index = part * kPartSize; index < end; ++index) {
+      const Record& record = journal_[index];
+      FirstComer comer{index, &record, FigureWidthsKey(CalcRowIndicators(record), formula_)};
+      if (seen.Take(comer)) part_comers[part].push_back(comer);
+    }
+  });
 
   std::vector<int> rows_to_measure = {kHeaderRow, kTotalsRow, rows() - 2};
-  int row = kFirstRecordRow;
-  for (const Record& record : journal_) {
-    if (is_new(schools, record.school) || is_new(subjects, record.subject) ||
-        is_new(teachers, record.teacher) || is_new(kinds, record.kind) ||
-        is_new(classes, record.class_key) ||
-        is_new(figures, FigureWidthsKey(CalcRowIndicators(record), formula_))) {
-      rows_to_measure.push_back(row);
+  FirstComers seen;
+  for (const std::vector<FirstComer>& comers : part_comers) {
+    for (const FirstComer& comer : comers) {
+      if (seen.Take(comer)) rows_to_measure.push_back(kFirstRecordRow + comer.index);
     }
-    ++row;
   }
 
   std::vector<QStringList> candidates(kListColumns);

@@ -62,14 +62,25 @@ TEST(Quality, IsWholeOnlyFromAnExactHundred) {
   EXPECT_EQ(quality(63, 938, FormulaKind::kUpperLevels), "100");
 }
 
+// Also in a journal of many parts, whose longest teacher's name and widest figures come late.
 TEST(JournalView, NoTextIsLongerThanItsColumnsCandidates) {
-  const Journal journal = LoadSample(kTwoSchools).journal;
-  const JournalView view(journal, std::nullopt, FormulaKind::kWeighted);
-  const std::vector<QStringList> candidates = view.WidestCandidates();
-  for (int column = 0; column < JournalView::kListColumns; ++column) {
-    const qsizetype longest = std::ranges::max(candidates[column], {}, &QString::size).size();
-    for (int row = 0; row < view.rows(); ++row) {
-      EXPECT_LE(view.Text(static_cast<JournalColumn>(column), row).size(), longest);
+  const Journal sample = LoadSample(kTwoSchools).journal;
+  Journal long_journal;
+  for (int copy = 0; copy < 120; ++copy)
+    long_journal.insert(long_journal.end(), sample.begin(), sample.end());
+  // Not the last record, whose row is always measured.
+  Record& late = long_journal[long_journal.size() - 10];
+  late.teacher = "Найдовше-Прізвище Вчителя";
+  late.marks = {{"Учень", kNoMark}, {"Учениця", 12}, {"Учень 3", 1}};
+  for (const Journal* journal : std::array<const Journal*, 2>{&sample, &long_journal}) {
+    const JournalView view(*journal, std::nullopt, FormulaKind::kWeighted);
+    const std::vector<QStringList> candidates = view.WidestCandidates();
+    for (int column = 0; column < JournalView::kListColumns; ++column) {
+      const qsizetype longest = std::ranges::max(candidates[column], {}, &QString::size).size();
+      for (int row = 0; row < view.rows(); ++row) {
+        ASSERT_LE(view.Text(static_cast<JournalColumn>(column), row).size(), longest)
+            << journal->size() << " records, column " << column << ", row " << row;
+      }
     }
   }
 }
