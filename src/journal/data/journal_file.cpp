@@ -126,23 +126,22 @@ class BatchReader {
   bool failed_ = false;
 };
 
-// The same few names fill the whole file; each is converted and checked once and then shared.
-class TextPool {
+// The same few names fill the whole file; each is converted and checked once and then shared by all
+// the records of a load, whichever thread makes them.
+class SharedTexts {
  public:
   struct Text {
     QString text;
     bool is_possible;
   };
-  // The bytes and what they have become.
+  // The bytes and what they have become. Stays where it is for the life of the texts.
   using Entry = std::pair<const std::string, Text>;
 
-  explicit TextPool(QString (*tidy)(const QString&) = nullptr) : tidy_(tidy) {}
+  explicit SharedTexts(QString (*tidy)(const QString&) = nullptr) : tidy_(tidy) {}
 
-  const Text& Get(QByteArrayView bytes) { return Find(bytes).second; }
-
-  // Stays where it is for the life of the pool.
   const Entry& Find(QByteArrayView bytes) {
     const std::string_view key(bytes.data(), bytes.size());
+    const std::scoped_lock lock(mutex_);
     if (const auto found = texts_.find(key); found != texts_.end()) return *found;
     const QString text = tidy_ ? tidy_(DecodeCp1251(bytes)) : DecodeCp1251(bytes);
     return *texts_.emplace(key, Text{text, IsPossibleText(text)}).first;
@@ -154,7 +153,39 @@ class TextPool {
   };
 
   QString (*tidy_)(const QString&);
+  std::mutex mutex_;
   std::unordered_map<std::string, Text, Hash, std::equal_to<>> texts_;
+};
+
+// What one thread has met of the shared texts, so that it takes their lock only for a text that is
+// new to it.
+class TextPool {
+ public:
+  using Text = SharedTexts::Text;
+  using Entry = SharedTexts::Entry;
+
+  explicit TextPool(SharedTexts& shared) : shared_(shared) {}
+
+  const Text& Get(QByteArrayView bytes) { return Find(bytes).second; }
+
+  const Entry& Find(QByteArrayView bytes) {
+    const std::string_view key(bytes.data(), bytes.size());
+    if (const auto found = met_.find(key); found != met_.end()) return *found->second;
+    const Entry& entry = shared_.Find(bytes);
+    met_.emplace(entry.first, &entry);
+    return entry;
+  }
+
+ private:
+  SharedTexts& shared_;
+  std::unordered_map<std::string_view, const Entry*> met_;  // By the shared entry's bytes.
+};
+
+// The texts of the records' fields, of the teachers' codes and of the pupils' names.
+struct LoadTexts {
+  SharedTexts fields;
+  SharedTexts codes{UnscrambleCodeText};
+  SharedTexts pupils{NormalizeName};
 };
 
 // A class's records list the same pupils again and again. A name whose bytes are those at the same
@@ -213,6 +244,9 @@ struct ReadRecord {
 // Makes the records of batches. Each thread has its own, with its own pools of texts.
 class RecordMaker {
  public:
+  explicit RecordMaker(LoadTexts& texts)
+      : texts_(texts.fields), codes_(texts.codes), pupils_(texts.pupils) {}
+
   std::vector<ReadRecord> Make(QByteArrayView batch) {
     std::vector<ReadRecord> records;
     while (!batch.isEmpty()) {
@@ -272,15 +306,15 @@ class RecordMaker {
   }
 
   TextPool texts_;
-  TextPool codes_{UnscrambleCodeText};
-  TextPool pupils_{NormalizeName};
+  TextPool codes_;
+  TextPool pupils_;
   PupilNames names_{pupils_};
 };
 
 // Makes the records of batches on threads of its own, and gives them back in the batches' order.
 class RecordMakers {
  public:
-  RecordMakers() {
+  explicit RecordMakers(LoadTexts& texts) : texts_(texts) {
     for (int thread = 0; thread < HelperThreads(); ++thread) {
       threads_.emplace_back([this] { Work(); });
     }
@@ -341,7 +375,7 @@ class RecordMakers {
   };
 
   void Work() {
-    RecordMaker maker;
+    RecordMaker maker(texts_);
     std::unique_lock lock(mutex_);
     while (true) {
       Job* job = nullptr;
@@ -367,6 +401,7 @@ class RecordMakers {
   std::condition_variable done_;           // By the thread that stores the records.
   std::deque<std::unique_ptr<Job>> jobs_;  // In the file's order.
   bool closing_ = false;
+  LoadTexts& texts_;
   std::vector<std::thread> threads_;
 };
 
@@ -404,11 +439,11 @@ class JournalReader {
     QByteArray next = batches_.Next();
     // A small file is not worth the threads.
     if (next.isEmpty()) {
-      std::vector<ReadRecord> records = RecordMaker().Make(batch);
+      std::vector<ReadRecord> records = RecordMaker(texts_).Make(batch);
       StoreAll(records, accepts);
       return batches_.reached_end();
     }
-    RecordMakers makers;
+    RecordMakers makers(texts_);
     makers.Add(std::move(batch));
     while (!next.isEmpty()) {
       while (makers.IsFull() || makers.HasFinishedOldest()) StoreAll(*makers.TakeOldest(), accepts);
@@ -459,6 +494,7 @@ class JournalReader {
 
   const QString legacy_kind_ = kLegacySemesterKind;
   BatchReader batches_;
+  LoadTexts texts_;
   Journal& journal_;
   MonitoringIndex index_{journal_};
   int damaged_records_ = 0;
