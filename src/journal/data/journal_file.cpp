@@ -232,20 +232,19 @@ size_t MonitoringHash(const Record& record) {
                     record.teacher);
 }
 
-// A record as its blocks hold it, before it is filtered and stored.
+// A record as its blocks hold it, before it is stored.
 struct ReadRecord {
   Record record;
-  QString stored_code;  // As the file holds it.
   size_t monitoring_hash = 0;
-  bool has_sound_header = false;
-  bool is_sound = false;  // Its header and all its marks.
+  bool is_refused = false;  // By the filter; its marks are not read.
+  bool is_sound = false;    // Its header and all its marks.
 };
 
 // Makes the records of batches. Each thread has its own, with its own pools of texts.
 class RecordMaker {
  public:
-  explicit RecordMaker(LoadTexts& texts)
-      : texts_(texts.fields), codes_(texts.codes), pupils_(texts.pupils) {}
+  RecordMaker(LoadTexts& texts, const RecordFilter& accepts)
+      : accepts_(accepts), texts_(texts.fields), codes_(texts.codes), pupils_(texts.pupils) {}
 
   std::vector<ReadRecord> Make(QByteArrayView batch) {
     std::vector<ReadRecord> records;
@@ -261,10 +260,13 @@ class RecordMaker {
   void Make(QByteArrayView blocks, ReadRecord& read) {
     BlockReader header(blocks.first(kBlockSize));
     const TextPool::Text& stored_code = codes_.Get(header.Bytes(kCode));
-    read.stored_code = stored_code.text;
     bool is_sound = stored_code.is_possible;
     read.record = ReadHeader(header, stored_code.text, is_sound);
-    read.has_sound_header = is_sound && !header.damaged() && IsPossibleHeader(read.record);
+    const bool has_sound_header = is_sound && !header.damaged() && IsPossibleHeader(read.record);
+    if (has_sound_header && accepts_ && !accepts_(read.record, stored_code.text)) {
+      read.is_refused = true;
+      return;
+    }
     read.monitoring_hash = MonitoringHash(read.record);
 
     std::vector<PupilMark>& marks = read.record.marks;
@@ -282,7 +284,7 @@ class RecordMaker {
       marks[place].mark = static_cast<uchar>(block(1 + marks.size() + place)[kMarkOffset]);
     }
     // The pupils' names were checked as they were read, once for the whole file.
-    read.is_sound = read.has_sound_header && names_are_sound && ArePossibleMarks(marks);
+    read.is_sound = has_sound_header && names_are_sound && ArePossibleMarks(marks);
   }
 
   // Clears `is_sound` for a text that no card can make.
@@ -305,6 +307,7 @@ class RecordMaker {
     return record;
   }
 
+  const RecordFilter& accepts_;
   TextPool texts_;
   TextPool codes_;
   TextPool pupils_;
@@ -314,7 +317,7 @@ class RecordMaker {
 // Makes the records of batches on threads of its own, and gives them back in the batches' order.
 class RecordMakers {
  public:
-  explicit RecordMakers(LoadTexts& texts) : texts_(texts) {
+  RecordMakers(LoadTexts& texts, const RecordFilter& accepts) : texts_(texts), accepts_(accepts) {
     for (int thread = 0; thread < HelperThreads(); ++thread) {
       threads_.emplace_back([this] { Work(); });
     }
@@ -375,7 +378,7 @@ class RecordMakers {
   };
 
   void Work() {
-    RecordMaker maker(texts_);
+    RecordMaker maker(texts_, accepts_);
     std::unique_lock lock(mutex_);
     while (true) {
       Job* job = nullptr;
@@ -402,6 +405,7 @@ class RecordMakers {
   std::deque<std::unique_ptr<Job>> jobs_;  // In the file's order.
   bool closing_ = false;
   LoadTexts& texts_;
+  const RecordFilter& accepts_;
   std::vector<std::thread> threads_;
 };
 
@@ -439,37 +443,32 @@ class JournalReader {
     QByteArray next = batches_.Next();
     // A small file is not worth the threads.
     if (next.isEmpty()) {
-      std::vector<ReadRecord> records = RecordMaker(texts_).Make(batch);
-      StoreAll(records, accepts);
+      std::vector<ReadRecord> records = RecordMaker(texts_, accepts).Make(batch);
+      StoreAll(records);
       return batches_.reached_end();
     }
-    RecordMakers makers(texts_);
+    RecordMakers makers(texts_, accepts);
     makers.Add(std::move(batch));
     while (!next.isEmpty()) {
-      while (makers.IsFull() || makers.HasFinishedOldest()) StoreAll(*makers.TakeOldest(), accepts);
+      while (makers.IsFull() || makers.HasFinishedOldest()) StoreAll(*makers.TakeOldest());
       makers.Add(std::move(next));
       next = batches_.Next();
     }
-    while (auto made = makers.TakeOldest()) StoreAll(std::move(*made), accepts);
+    while (auto made = makers.TakeOldest()) StoreAll(std::move(*made));
     return batches_.reached_end();
   }
 
   int damaged_records() const { return damaged_records_; }
 
  private:
-  void StoreAll(RecordMakers::Made made, const RecordFilter& accepts) {
+  void StoreAll(RecordMakers::Made made) {
     batches_.Recycle(std::move(made.batch));
-    StoreAll(made.records, accepts);
+    StoreAll(made.records);
   }
 
-  void StoreAll(std::vector<ReadRecord>& records, const RecordFilter& accepts) {
+  void StoreAll(std::vector<ReadRecord>& records) {
     for (ReadRecord& read : records) {
-      if (read.has_sound_header && accepts) {
-        // The filter sees the record without its marks.
-        std::vector<PupilMark> marks = std::exchange(read.record.marks, {});
-        if (!accepts(read.record, read.stored_code)) continue;
-        read.record.marks = std::move(marks);
-      }
+      if (read.is_refused) continue;
       if (read.is_sound) {
         Store(std::move(read.record), read.monitoring_hash);
       } else {

@@ -10,7 +10,8 @@ namespace keron {
 
 // Sees a record without its marks, with its kind as stored, and with the teacher's code as the file
 // holds it, which may be short or empty; the record itself then holds the default code. Returns
-// whether to load it.
+// whether to load it. A big file's records are read on helper threads, which ask it at the same
+// time and in no set order: it must be safe to call so, and answer by the record alone.
 using RecordFilter = std::function<bool(const Record& header, const QString& stored_code)>;
 
 // Adds the file's records to the journal; one that is there already is replaced. When the file is

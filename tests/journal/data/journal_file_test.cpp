@@ -1,5 +1,7 @@
 #include "journal/data/journal_file.h"
 
+#include <mutex>
+
 #include "base/files.h"
 #include "support/samples.h"
 
@@ -128,16 +130,21 @@ TEST_F(LongJournalFileTest, DamageFarIntoTheFileCostsOnlyWhatCannotBeReached) {
   EXPECT_TRUE(message.contains("Кінець файла прочитати не вдалося.")) << message;
 }
 
-TEST_F(LongJournalFileTest, TheFilterSeesEveryHeaderInTheFilesOrder) {
+// The helper threads ask it at the same time, in no set order.
+TEST_F(LongJournalFileTest, TheFilterSeesEveryHeaderOnce) {
+  std::mutex mutex;
   std::vector<QDate> seen;
   Journal journal;
   ASSERT_TRUE(IsOk(LoadJournalFile(path_, journal, [&](const Record& header, const QString&) {
+    const std::scoped_lock lock(mutex);
     EXPECT_TRUE(header.marks.empty());
     seen.push_back(header.date);
     return header.class_key.number != 7;
   })));
   std::vector<QDate> dates;
   for (const Record& record : saved_) dates.push_back(record.date);
+  std::ranges::sort(seen);
+  std::ranges::sort(dates);
   EXPECT_EQ(seen, dates);
   std::erase_if(saved_, [](const Record& record) { return record.class_key.number == 7; });
   EXPECT_TRUE(journal == Stored(saved_));

@@ -1,6 +1,8 @@
 // Which records a load takes from the journal files.
 #pragma once
 
+#include <atomic>
+
 #include "journal/data/journal.h"
 
 namespace keron {
@@ -27,7 +29,8 @@ struct FilterCriteria {
   QString pin;
 };
 
-// Serves one load, of however many files, as its RecordFilter.
+// Serves one load, of however many files, as its RecordFilter: the threads of the load may ask it
+// at the same time.
 class LoadFilter {
  public:
   // Without criteria it passes everything.
@@ -36,7 +39,7 @@ class LoadFilter {
   bool operator()(const Record& header, const QString& stored_code);
 
   // False once a record was dropped, or met a chosen value other than its own.
-  bool is_complete() const { return is_complete_; }
+  bool is_complete() const { return is_complete_.load(); }
 
  private:
   bool PassesAllTests(const Record& header, const QString& code);
@@ -53,7 +56,7 @@ class LoadFilter {
   bool IsChosen(const QStringList& chosen, const QString& value);
 
   std::optional<FilterCriteria> criteria_;
-  bool is_complete_ = true;
+  std::atomic<bool> is_complete_ = true;
 };
 
 }  // namespace keron
