@@ -59,6 +59,23 @@ class LibraryPath {
 // Sends what has been written to the open file to the disk, so that it survives a power cut.
 bool SyncToDisk(QFile& file);
 
+// Reads an open file at any place, for several threads at once. The file stays open meanwhile.
+class FileReader {
+ public:
+  explicit FileReader(QFile& file);
+  FileReader(const FileReader&) = delete;
+  FileReader& operator=(const FileReader&) = delete;
+  ~FileReader();
+
+  // How many bytes it has put at `data`: fewer than `size` only at the end of the file or on an
+  // error.
+  qint64 ReadAt(qint64 offset, char* data, qint64 size) const;
+
+ private:
+  struct Handle;
+  std::unique_ptr<Handle> handle_;
+};
+
 // Puts the closed file `from` in the place of `to` at one stroke, replacing it if it is there.
 // Both lie in one folder.
 bool MoveOver(const QString& from, const QString& to);

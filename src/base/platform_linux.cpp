@@ -5,6 +5,7 @@
 #include <QCollator>
 #include <QFile>
 #include <algorithm>
+#include <cerrno>
 #include <clocale>
 #include <cstdio>
 
@@ -40,6 +41,25 @@ LibraryPath::~LibraryPath() = default;
 bool LibraryPath::Commit() { return true; }
 
 bool SyncToDisk(QFile& file) { return ::fsync(file.handle()) == 0; }
+
+struct FileReader::Handle {
+  int descriptor;
+};
+
+FileReader::FileReader(QFile& file) : handle_(std::make_unique<Handle>(Handle{file.handle()})) {}
+
+FileReader::~FileReader() = default;
+
+qint64 FileReader::ReadAt(qint64 offset, char* data, qint64 size) const {
+  qint64 done = 0;
+  while (done < size) {
+    const ssize_t got = ::pread(handle_->descriptor, data + done, size - done, offset + done);
+    if (got < 0 && errno == EINTR) continue;
+    if (got <= 0) break;
+    done += got;
+  }
+  return done;
+}
 
 bool MoveOver(const QString& from, const QString& to) {
   return std::rename(QFile::encodeName(from).constData(), QFile::encodeName(to).constData()) == 0;

@@ -104,6 +104,49 @@ bool LibraryPath::Commit() {
 
 bool SyncToDisk(QFile& file) { return _commit(file.handle()) == 0; }
 
+// A second handle of the same open file, for overlapped reads: those of one handle opened without
+// it wait for each other. Without it, the file's own handle reads one place at a time.
+struct FileReader::Handle {
+  HANDLE file;
+  bool is_overlapped;
+};
+
+FileReader::FileReader(QFile& file) {
+  const auto own = reinterpret_cast<HANDLE>(_get_osfhandle(file.handle()));
+  const HANDLE reopened =
+      ReOpenFile(own, GENERIC_READ, FILE_SHARE_READ | FILE_SHARE_WRITE, FILE_FLAG_OVERLAPPED);
+  handle_ = reopened == INVALID_HANDLE_VALUE ? std::make_unique<Handle>(Handle{own, false})
+                                             : std::make_unique<Handle>(Handle{reopened, true});
+}
+
+FileReader::~FileReader() {
+  if (handle_->is_overlapped) CloseHandle(handle_->file);
+}
+
+qint64 FileReader::ReadAt(qint64 offset, char* data, qint64 size) const {
+  constexpr qint64 kMostAtOnce = 1 << 30;
+  const HANDLE done_event = CreateEventW(nullptr, TRUE, FALSE, nullptr);
+  if (!done_event) return 0;
+  qint64 done = 0;
+  while (done < size) {
+    const qint64 place = offset + done;
+    OVERLAPPED overlapped{};
+    overlapped.Offset = static_cast<DWORD>(place & 0xFFFFFFFF);
+    overlapped.OffsetHigh = static_cast<DWORD>(place >> 32);
+    overlapped.hEvent = done_event;
+    const auto wanted = static_cast<DWORD>(std::min(size - done, kMostAtOnce));
+    DWORD got = 0;
+    const bool started = ReadFile(handle_->file, data + done, wanted, nullptr, &overlapped) ||
+                         GetLastError() == ERROR_IO_PENDING;
+    if (!started || !GetOverlappedResult(handle_->file, &overlapped, &got, TRUE) || got == 0) {
+      break;
+    }
+    done += got;
+  }
+  CloseHandle(done_event);
+  return done;
+}
+
 bool MoveOver(const QString& from, const QString& to) {
   const std::wstring source = WidePath(from), target = WidePath(to);
   return MoveFileExW(source.c_str(), target.c_str(),

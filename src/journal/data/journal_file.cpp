@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <condition_variable>
 #include <deque>
+#include <functional>
 #include <mutex>
 #include <thread>
 #include <unordered_map>
@@ -13,6 +14,7 @@
 #include "base/cp1251.h"
 #include "base/files.h"
 #include "base/parallel.h"
+#include "base/platform.h"
 #include "journal/data/file_fields.h"
 #include "journal/data/names.h"
 #include "journal/data/possible_values.h"
@@ -35,113 +37,36 @@ constexpr IntField kPupilCount{180};
 constexpr TextField kPupil{184, kNameLength};
 constexpr int kMarkOffset = 210;
 
-// A year's file is over a hundred megabytes, nearly all zeros, so it is never held whole. It is
-// read in batches of whole records, and other threads make the records of one batch while the next
-// is read.
-constexpr int kChunkSize = 1024 * kBlockSize;
-constexpr qint64 kBatchSize = kChunkSize;
+// A year's file is over a hundred megabytes, nearly all zeros, so it is never held whole. The
+// helper threads read it in pieces, several at once, and make the records of each piece, while
+// this thread finds where the records begin and stores them in the file's order.
+constexpr int kChunkSize = 1024 * kBlockSize;  // Written at a time.
+constexpr qint64 kPieceSize = 256 * 1024;
 
 // How many blocks a record takes, by the count in its header.
 qint64 RecordBlocks(QByteArrayView header) {
   return 1 + 2 * static_cast<qint64>(BlockReader(header).Int(kPupilCount));
 }
 
-// Cuts the file into batches of whole records, in their order.
-class BatchReader {
- public:
-  explicit BatchReader(QFile& file) : file_(file), unread_(file.size()) {}
-
-  // The whole records of about a batch's bytes; nothing once the records end: at the end of the
-  // file, or where the rest cannot be reached.
-  QByteArray Next() {
-    ReadUpTo(kBatchSize);
-    qint64 walked = 0;
-    while (!stopped_) {
-      const qint64 held = unsplit_.size() - walked;
-      const qint64 blocks_left = (held + unread_) / kBlockSize;
-      if (blocks_left == 0) break;
-      qint64 needed = kBlockSize;
-      if (held >= kBlockSize) {
-        const qint64 blocks = RecordBlocks(QByteArrayView(unsplit_).sliced(walked, kBlockSize));
-        if (blocks < 1 || blocks > blocks_left) break;
-        needed = blocks * kBlockSize;
-        if (held >= needed) {
-          walked += needed;
-          continue;
-        }
-      }
-      // The record that the bytes read so far cut off begins the next batch.
-      if (walked > 0) return TakeBatch(walked);
-      if (!ReadUpTo(needed)) break;
-    }
-    stopped_ = true;
-    return TakeBatch(walked);
-  }
-
-  // Whether every byte of the file was in a record of a batch.
-  bool reached_end() const { return stopped_ && !failed_ && unread_ == 0 && unsplit_.isEmpty(); }
-
-  // The bytes of a batch whose records have been made, to be read into again.
-  void Recycle(QByteArray batch) {
-    batch.truncate(0);
-    spare_.push_back(std::move(batch));
-  }
-
- private:
-  // Reads until `unsplit_` holds `size` bytes; false when the file has not so many.
-  bool ReadUpTo(qint64 size) {
-    const qint64 wanted = std::min(size - unsplit_.size(), unread_);
-    if (wanted > 0) {
-      const qint64 old_size = unsplit_.size();
-      unsplit_.resize(old_size + wanted);
-      const qint64 got = std::max<qint64>(file_.read(unsplit_.data() + old_size, wanted), 0);
-      unsplit_.resize(old_size + got);
-      unread_ -= got;
-      if (got < wanted) {
-        failed_ = true;
-        unread_ = 0;
-      }
-    }
-    return unsplit_.size() >= size;
-  }
-
-  // The batch keeps the bytes where they were read; only the start of the next record moves.
-  QByteArray TakeBatch(qint64 size) {
-    QByteArray rest;
-    if (!spare_.empty()) {
-      rest = std::move(spare_.back());
-      spare_.pop_back();
-    }
-    rest.reserve(kBatchSize);
-    rest.append(QByteArrayView(unsplit_).sliced(size));
-    unsplit_.truncate(size);
-    return std::exchange(unsplit_, std::move(rest));
-  }
-
-  QFile& file_;
-  qint64 unread_;
-  QByteArray unsplit_;  // Read, and not yet given out in a batch.
-  std::vector<QByteArray> spare_;
-  bool stopped_ = false;
-  bool failed_ = false;
-};
-
-// The same few names fill the whole file; each is converted and checked once and then shared by all
-// the records of a load, whichever thread makes them.
-class SharedTexts {
+// The same few names fill the whole file; each is converted and checked once and then shared. Each
+// thread that makes records has its own pools: the counts of texts shared among threads would be
+// kept in step between their cores at every record.
+class TextPool {
  public:
   struct Text {
     QString text;
     bool is_possible;
   };
-  // The bytes and what they have become. Stays where it is for the life of the texts.
+  // The bytes and what they have become.
   using Entry = std::pair<const std::string, Text>;
 
-  explicit SharedTexts(QString (*tidy)(const QString&) = nullptr) : tidy_(tidy) {}
+  explicit TextPool(QString (*tidy)(const QString&) = nullptr) : tidy_(tidy) {}
 
+  const Text& Get(QByteArrayView bytes) { return Find(bytes).second; }
+
+  // Stays where it is for the life of the pool.
   const Entry& Find(QByteArrayView bytes) {
     const std::string_view key(bytes.data(), bytes.size());
-    const std::scoped_lock lock(mutex_);
     if (const auto found = texts_.find(key); found != texts_.end()) return *found;
     const QString text = tidy_ ? tidy_(DecodeCp1251(bytes)) : DecodeCp1251(bytes);
     return *texts_.emplace(key, Text{text, IsPossibleText(text)}).first;
@@ -153,39 +78,7 @@ class SharedTexts {
   };
 
   QString (*tidy_)(const QString&);
-  std::mutex mutex_;
   std::unordered_map<std::string, Text, Hash, std::equal_to<>> texts_;
-};
-
-// What one thread has met of the shared texts, so that it takes their lock only for a text that is
-// new to it.
-class TextPool {
- public:
-  using Text = SharedTexts::Text;
-  using Entry = SharedTexts::Entry;
-
-  explicit TextPool(SharedTexts& shared) : shared_(shared) {}
-
-  const Text& Get(QByteArrayView bytes) { return Find(bytes).second; }
-
-  const Entry& Find(QByteArrayView bytes) {
-    const std::string_view key(bytes.data(), bytes.size());
-    if (const auto found = met_.find(key); found != met_.end()) return *found->second;
-    const Entry& entry = shared_.Find(bytes);
-    met_.emplace(entry.first, &entry);
-    return entry;
-  }
-
- private:
-  SharedTexts& shared_;
-  std::unordered_map<std::string_view, const Entry*> met_;  // By the shared entry's bytes.
-};
-
-// The texts of the records' fields, of the teachers' codes and of the pupils' names.
-struct LoadTexts {
-  SharedTexts fields;
-  SharedTexts codes{UnscrambleCodeText};
-  SharedTexts pupils{NormalizeName};
 };
 
 // A class's records list the same pupils again and again. A name whose bytes are those at the same
@@ -240,11 +133,10 @@ struct ReadRecord {
   bool is_sound = false;    // Its header and all its marks.
 };
 
-// Makes the records of batches. Each thread has its own, with its own pools of texts.
+// Makes the records of pieces. Each thread has its own, with its own pools of texts.
 class RecordMaker {
  public:
-  RecordMaker(LoadTexts& texts, const RecordFilter& accepts)
-      : accepts_(accepts), texts_(texts.fields), codes_(texts.codes), pupils_(texts.pupils) {}
+  explicit RecordMaker(const RecordFilter& accepts) : accepts_(accepts) {}
 
   std::vector<ReadRecord> Make(QByteArrayView batch) {
     std::vector<ReadRecord> records;
@@ -309,21 +201,23 @@ class RecordMaker {
 
   const RecordFilter& accepts_;
   TextPool texts_;
-  TextPool codes_;
-  TextPool pupils_;
+  TextPool codes_{UnscrambleCodeText};
+  TextPool pupils_{NormalizeName};
   PupilNames names_{pupils_};
 };
 
-// Makes the records of batches on threads of its own, and gives them back in the batches' order.
-class RecordMakers {
+// Reads the file's pieces and makes their records on the helper threads, several at once; this
+// thread walks from record to record through the pieces as they are read, and stores the records
+// of each piece in the file's order. A piece whose last record runs on gets the rest of it from the
+// pieces after, so that each record is made from bytes in one place.
+class PieceLoader {
  public:
-  RecordMakers(LoadTexts& texts, const RecordFilter& accepts) : texts_(texts), accepts_(accepts) {
-    for (int thread = 0; thread < HelperThreads(); ++thread) {
-      threads_.emplace_back([this] { Work(); });
-    }
-  }
+  using Store = std::function<void(std::vector<ReadRecord>&)>;
 
-  ~RecordMakers() {
+  PieceLoader(QFile& file, const RecordFilter& accepts)
+      : reader_(file), size_(file.size()), accepts_(accepts) {}
+
+  ~PieceLoader() {
     {
       const std::scoped_lock lock(mutex_);
       closing_ = true;
@@ -332,80 +226,235 @@ class RecordMakers {
     for (std::thread& thread : threads_) thread.join();
   }
 
-  RecordMakers(const RecordMakers&) = delete;
-  RecordMakers& operator=(const RecordMakers&) = delete;
+  PieceLoader(const PieceLoader&) = delete;
+  PieceLoader& operator=(const PieceLoader&) = delete;
 
-  // Once it is full, the oldest batch has to be taken before another is added.
-  bool IsFull() {
-    const std::scoped_lock lock(mutex_);
-    return std::ssize(jobs_) >= kMostQueued * std::ssize(threads_);
-  }
-
-  void Add(QByteArray batch) {
-    const std::scoped_lock lock(mutex_);
-    jobs_.push_back(std::make_unique<Job>(Job{.batch = std::move(batch)}));
-    queued_.notify_one();
-  }
-
-  bool HasFinishedOldest() {
-    const std::scoped_lock lock(mutex_);
-    return !jobs_.empty() && jobs_.front()->is_done;
-  }
-
-  struct Made {
-    std::vector<ReadRecord> records;
-    QByteArray batch;  // Of no more use.
-  };
-
-  // Of the oldest batch, when it is done; nothing when there is none.
-  std::optional<Made> TakeOldest() {
-    std::unique_lock lock(mutex_);
-    if (jobs_.empty()) return std::nullopt;
-    done_.wait(lock, [&] { return jobs_.front()->is_done; });
-    Made made{std::move(jobs_.front()->records), std::move(jobs_.front()->batch)};
-    jobs_.pop_front();
-    return made;
+  // Returns whether every byte of the file was in a record that was read.
+  bool LoadAll(const Store& store) {
+    // A file of one piece is not worth the threads: it is read and made here.
+    if (PieceCount() > 1) {
+      for (int thread = 0; thread < HelperThreads(); ++thread) {
+        threads_.emplace_back([this] { Work(); });
+      }
+    }
+    const bool reached_end = Walk(store);
+    {
+      // Pieces read beyond the last record that could be reached hold nothing to store.
+      std::unique_lock lock(mutex_);
+      changed_.wait(lock, [&] { return std::ranges::none_of(pieces_, &Piece::IsBusy); });
+      for (Piece& piece : pieces_) {
+        if (piece.state < State::kToMake) piece.state = State::kNothing;
+      }
+    }
+    StoreMade(store, /*all=*/true);
+    return reached_end;
   }
 
  private:
-  static constexpr int kMostQueued = 2;  // Batches for each thread.
+  enum class State { kToRead, kReading, kRead, kToMake, kMaking, kMade, kNothing };
 
-  struct Job {
-    QByteArray batch;
+  struct Piece {
+    State state = State::kToRead;
+    // As read, then with the rest of the record that it cuts off.
+    QByteArray bytes;
+    qint64 first_record = 0;  // Where the records that begin in it begin and end, in `bytes`.
+    qint64 records_end = 0;
     std::vector<ReadRecord> records;
-    bool is_taken = false;
-    bool is_done = false;
+
+    bool IsBusy() const { return state == State::kReading || state == State::kMaking; }
   };
 
-  void Work() {
-    RecordMaker maker(texts_, accepts_);
+  static constexpr qint64 kMostPieces = 8;  // Not yet stored, once the walk has passed them.
+
+  qint64 PieceCount() const { return (size_ + kPieceSize - 1) / kPieceSize; }
+  qint64 PieceLength(qint64 index) const {
+    return std::min(kPieceSize, size_ - index * kPieceSize);
+  }
+
+  // Goes from record to record to the end of the file, or as far as the records can be reached.
+  bool Walk(const Store& store) {
+    qint64 position = 0;  // Where the next record begins in the file.
+    while (position < size_) {
+      const qint64 index = position / kPieceSize;
+      StoreMade(store, /*all=*/false);
+      Piece& piece = WaitUntilRead(index);
+      piece.first_record = piece.records_end = position - index * kPieceSize;
+      bool reachable = true;
+      while (piece.records_end < PieceLength(index)) {
+        const qint64 blocks_left = (size_ - position) / kBlockSize;
+        reachable = blocks_left > 0 && Hold(piece, index, piece.records_end + kBlockSize);
+        if (!reachable) break;
+        const qint64 blocks =
+            RecordBlocks(QByteArrayView(piece.bytes).sliced(piece.records_end, kBlockSize));
+        reachable = blocks >= 1 && blocks <= blocks_left &&
+                    Hold(piece, index, piece.records_end + blocks * kBlockSize);
+        if (!reachable) break;
+        piece.records_end += blocks * kBlockSize;
+        position += blocks * kBlockSize;
+      }
+      QueueMaking(piece);
+      if (!reachable) break;
+    }
+    return position == size_;
+  }
+
+  // Makes `piece` hold the file's bytes up to `end`, taking them from the pieces after it; false
+  // when the file has not so many.
+  bool Hold(Piece& piece, qint64 index, qint64 end) {
+    while (piece.bytes.size() < end) {
+      if (piece.bytes.size() < PieceLength(index)) return false;  // It could not be read whole.
+      const qint64 next = index + piece.bytes.size() / kPieceSize;
+      const qint64 from = piece.bytes.size() % kPieceSize;
+      if (next >= PieceCount()) return false;
+      Piece& after = WaitUntilRead(next);
+      const qint64 taken = std::min(end - piece.bytes.size(), after.bytes.size() - from);
+      if (taken <= 0) return false;
+      piece.bytes.append(QByteArrayView(after.bytes).sliced(from, taken));
+      // No record begins in a piece that a record fills to its end.
+      if (from + taken == PieceLength(next)) {
+        const std::scoped_lock lock(mutex_);
+        after.state = State::kNothing;
+        Recycle(after.bytes);
+      }
+    }
+    return true;
+  }
+
+  // Reads it here when there are no helpers. The pieces after it are queued for reading, a few.
+  Piece& WaitUntilRead(qint64 index) {
     std::unique_lock lock(mutex_);
-    while (true) {
-      Job* job = nullptr;
-      queued_.wait(lock, [&] {
-        const auto untaken =
-            std::ranges::find_if(jobs_, [](const auto& job) { return !job->is_taken; });
-        if (untaken != jobs_.end()) job = untaken->get();
-        return closing_ || job;
-      });
-      if (!job) return;
-      job->is_taken = true;
+    const qint64 ahead = std::ssize(threads_);
+    while (first_piece_ + std::ssize(pieces_) <= std::min(index + ahead, PieceCount() - 1)) {
+      pieces_.emplace_back();
+    }
+    queued_.notify_all();
+    Piece& piece = pieces_[index - first_piece_];
+    if (piece.state == State::kToRead && threads_.empty()) {
+      piece.state = State::kReading;
       lock.unlock();
-      std::vector<ReadRecord> records = maker.Make(job->batch);
+      Read(index, piece);
       lock.lock();
-      job->records = std::move(records);
-      job->is_done = true;
-      done_.notify_one();
+    }
+    changed_.wait(lock, [&] { return piece.state >= State::kRead; });
+    return piece;
+  }
+
+  void QueueMaking(Piece& piece) {
+    std::unique_lock lock(mutex_);
+    if (threads_.empty()) {
+      piece.state = State::kMaking;
+      lock.unlock();
+      RecordMaker maker(accepts_);
+      Make(maker, piece);
+      return;
+    }
+    piece.state = State::kToMake;
+    queued_.notify_all();
+  }
+
+  // Stores the records of the oldest pieces that are made: of all of them, or of those made so far
+  // while few are waiting.
+  void StoreMade(const Store& store, bool all) {
+    while (true) {
+      std::unique_lock lock(mutex_);
+      if (pieces_.empty()) return;
+      const auto is_done = [&] {
+        return pieces_.front().state == State::kMade || pieces_.front().state == State::kNothing;
+      };
+      // Every piece before the one to be walked next has been walked, so the oldest gets made.
+      if (all || std::ssize(pieces_) >= kMostPieces) {
+        changed_.wait(lock, is_done);
+      } else if (!is_done()) {
+        return;
+      }
+      std::vector<ReadRecord> records = std::move(pieces_.front().records);
+      Recycle(pieces_.front().bytes);
+      pieces_.pop_front();
+      ++first_piece_;
+      lock.unlock();
+      store(records);
     }
   }
 
-  std::mutex mutex_;
-  std::condition_variable queued_;         // Waited for by the threads.
-  std::condition_variable done_;           // By the thread that stores the records.
-  std::deque<std::unique_ptr<Job>> jobs_;  // In the file's order.
-  bool closing_ = false;
-  LoadTexts& texts_;
+  void Work() {
+    RecordMaker maker(accepts_);
+    std::unique_lock lock(mutex_);
+    while (true) {
+      Piece* piece = nullptr;
+      qint64 index = 0;
+      queued_.wait(lock, [&] {
+        // Reading comes first, so that the walk seldom waits.
+        for (const State wanted : {State::kToRead, State::kToMake}) {
+          for (qint64 place = 0; place < std::ssize(pieces_) && !piece; ++place) {
+            if (pieces_[place].state != wanted) continue;
+            piece = &pieces_[place];
+            index = first_piece_ + place;
+          }
+        }
+        return closing_ || piece;
+      });
+      if (!piece) return;
+      const bool is_to_read = piece->state == State::kToRead;
+      piece->state = is_to_read ? State::kReading : State::kMaking;
+      lock.unlock();
+      if (is_to_read) {
+        Read(index, *piece);
+      } else {
+        Make(maker, *piece);
+      }
+      lock.lock();
+    }
+  }
+
+  // Without the lock: a piece that is being read or made is the thread's own.
+  void Read(qint64 index, Piece& piece) {
+    QByteArray bytes;
+    {
+      const std::scoped_lock lock(mutex_);
+      if (!spare_.empty()) {
+        bytes = std::move(spare_.back());
+        spare_.pop_back();
+      }
+    }
+    const qint64 length = PieceLength(index);
+    bytes.reserve(kPieceSize + kPieceSize / 8);  // Room for the rest of a record that it cuts off.
+    bytes.resize(length);
+    bytes.resize(std::max<qint64>(reader_.ReadAt(index * kPieceSize, bytes.data(), length), 0));
+    const std::scoped_lock lock(mutex_);
+    piece.bytes = std::move(bytes);
+    piece.state = State::kRead;
+    changed_.notify_all();
+  }
+
+  void Make(RecordMaker& maker, Piece& piece) {
+    std::vector<ReadRecord> records =
+        maker.Make(QByteArrayView(piece.bytes)
+                       .sliced(piece.first_record, piece.records_end - piece.first_record));
+    const std::scoped_lock lock(mutex_);
+    piece.records = std::move(records);
+    Recycle(piece.bytes);
+    piece.state = State::kMade;
+    changed_.notify_all();
+  }
+
+  // With the lock held.
+  void Recycle(QByteArray& bytes) {
+    if (bytes.capacity() == 0) return;
+    bytes.truncate(0);
+    spare_.push_back(std::move(bytes));
+    bytes = QByteArray();
+  }
+
+  const FileReader reader_;
+  const qint64 size_;
   const RecordFilter& accepts_;
+  std::mutex mutex_;
+  std::condition_variable queued_;   // A piece is there to be read or made.
+  std::condition_variable changed_;  // A piece has been read or made.
+  std::deque<Piece> pieces_;         // In the file's order, from the oldest not yet stored.
+  qint64 first_piece_ = 0;
+  std::vector<QByteArray> spare_;  // The bytes of pieces made, to be read into again.
+  bool closing_ = false;
   std::vector<std::thread> threads_;
 };
 
@@ -435,37 +484,18 @@ class MonitoringIndex {
 
 class JournalReader {
  public:
-  JournalReader(QFile& file, Journal& journal) : batches_(file), journal_(journal) {}
+  JournalReader(QFile& file, Journal& journal) : file_(file), journal_(journal) {}
 
   // Returns false when the rest of the file cannot be reached.
   bool ReadAll(const RecordFilter& accepts) {
-    QByteArray batch = batches_.Next();
-    QByteArray next = batches_.Next();
-    // A small file is not worth the threads.
-    if (next.isEmpty()) {
-      std::vector<ReadRecord> records = RecordMaker(texts_, accepts).Make(batch);
+    return PieceLoader(file_, accepts).LoadAll([this](std::vector<ReadRecord>& records) {
       StoreAll(records);
-      return batches_.reached_end();
-    }
-    RecordMakers makers(texts_, accepts);
-    makers.Add(std::move(batch));
-    while (!next.isEmpty()) {
-      while (makers.IsFull() || makers.HasFinishedOldest()) StoreAll(*makers.TakeOldest());
-      makers.Add(std::move(next));
-      next = batches_.Next();
-    }
-    while (auto made = makers.TakeOldest()) StoreAll(std::move(*made));
-    return batches_.reached_end();
+    });
   }
 
   int damaged_records() const { return damaged_records_; }
 
  private:
-  void StoreAll(RecordMakers::Made made) {
-    batches_.Recycle(std::move(made.batch));
-    StoreAll(made.records);
-  }
-
   void StoreAll(std::vector<ReadRecord>& records) {
     for (ReadRecord& read : records) {
       if (read.is_refused) continue;
@@ -492,8 +522,7 @@ class JournalReader {
   }
 
   const QString legacy_kind_ = kLegacySemesterKind;
-  BatchReader batches_;
-  LoadTexts texts_;
+  QFile& file_;
   Journal& journal_;
   MonitoringIndex index_{journal_};
   int damaged_records_ = 0;
@@ -531,10 +560,9 @@ Status WriteRecords(const Journal& journal, const WriteBytes& write) {
 }
 
 bool CanReachEnd(QFile& file) {
-  BatchReader batches(file);
-  while (!batches.Next().isEmpty()) {
-  }
-  return batches.reached_end();
+  Journal unused;
+  const auto keeps_none = [](const Record&, const QString&) { return false; };
+  return JournalReader(file, unused).ReadAll(keeps_none);
 }
 
 Error CannotAppendTo(const QString& path) {

@@ -150,6 +150,20 @@ TEST_F(LongJournalFileTest, TheFilterSeesEveryHeaderOnce) {
   EXPECT_TRUE(journal == Stored(saved_));
 }
 
+// Records of all sizes meet the places where the file is cut for reading at every field.
+TEST_F(JournalFileTest, ManyRecordsOfOnePupilAndOfManyLoadInTheirOrder) {
+  Journal saved;
+  for (int index = 0; index < 5000; ++index) {
+    const int pupils = index % 500 == 0 ? 40 : 1;
+    Record& record = saved.emplace_back(RecordWithMarks(std::vector(pupils, 1 + index % 12)));
+    record.date = QDate(2025, 9, 1).addDays(index / 10);
+    record.class_key = {1 + index % 10, "В"};
+  }
+  ASSERT_TRUE(IsOk(SaveJournalFile(path_, saved)));
+  EXPECT_TRUE(Load() == saved);
+  EXPECT_TRUE(status_.ok());
+}
+
 TEST_F(JournalFileTest, ALaterCopyReplacesTheEarlierAsAWhole) {
   Record corrected = OnDay(1);
   corrected.marks = {{"Новий учень", 12}};
