@@ -112,7 +112,9 @@ struct FileReader::Handle {
 };
 
 FileReader::FileReader(QFile& file) {
-  const auto own = reinterpret_cast<HANDLE>(_get_osfhandle(file.handle()));
+  // The C library gives the system's handle as a number.
+  const auto own =
+      reinterpret_cast<HANDLE>(_get_osfhandle(file.handle()));  // NOLINT(performance-no-int-to-ptr)
   const HANDLE reopened =
       ReOpenFile(own, GENERIC_READ, FILE_SHARE_READ | FILE_SHARE_WRITE, FILE_FLAG_OVERLAPPED);
   handle_ = reopened == INVALID_HANDLE_VALUE ? std::make_unique<Handle>(Handle{own, false})
