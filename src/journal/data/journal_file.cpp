@@ -3,6 +3,7 @@
 #include <QDir>
 #include <QFile>
 #include <QHash>
+#include <QSet>
 #include <algorithm>
 #include <condition_variable>
 #include <deque>
@@ -500,11 +501,34 @@ class JournalReader {
     for (ReadRecord& read : records) {
       if (read.is_refused) continue;
       if (read.is_sound) {
+        ShareTexts(read.record);
         Store(std::move(read.record), read.monitoring_hash);
       } else {
         ++damaged_records_;
       }
     }
+  }
+
+  // The helpers each have their own copy of a text. The fields of a record that they make get
+  // the one copy that the load keeps, so that the reports that go by them compare texts that are
+  // one; the pupils' names, thirty times as many, are left to the helpers' copies.
+  void ShareTexts(Record& record) {
+    for (QString* text : {&record.school, &record.class_key.letter, &record.class_key.subgroup,
+                          &record.subject, &record.teacher, &record.kind, &record.topic}) {
+      Share(*text);
+    }
+  }
+
+  void Share(QString& text) {
+    if (text.isEmpty()) return;
+    const auto known = by_data_.constFind(text.constData());
+    if (known != by_data_.constEnd()) {
+      text = *known;
+      return;
+    }
+    const QString& kept = *by_text_.insert(text);
+    by_data_.insert(text.constData(), kept);
+    text = kept;
   }
 
   void Store(Record record, size_t hash) {
@@ -525,6 +549,8 @@ class JournalReader {
   QFile& file_;
   Journal& journal_;
   MonitoringIndex index_{journal_};
+  QSet<QString> by_text_;                 // The one copy of each text.
+  QHash<const QChar*, QString> by_data_;  // By where a helper's copy of it lies.
   int damaged_records_ = 0;
 };
 
