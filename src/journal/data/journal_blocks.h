@@ -1,0 +1,33 @@
+// The blocks of a journal file: a header block for each record, then a block for each pupil's
+// name and a block for each pupil's mark. Each block is 212 bytes. For the journal file's reader
+// and writer only.
+#pragma once
+
+#include <QByteArrayView>
+
+#include "journal/data/file_fields.h"
+#include "journal/data/journal.h"
+
+namespace keron::journal_blocks {
+
+inline constexpr int kBlockSize = 212;
+inline constexpr TextField kSchool{0, kSchoolCodeLength};
+inline constexpr TextField kSubject{7, kNameLength};
+inline constexpr IntField kClassNumber{36};
+inline constexpr TextField kLetter{40, 1};
+inline constexpr TextField kSubgroup{42, 1};
+inline constexpr TextField kTeacher{44, kNameLength};
+inline constexpr TextField kKind{70, kKindLength};
+inline constexpr TextField kDate{91, 8};
+inline constexpr TextField kTopic{100, kTopicLength};
+inline constexpr TextField kCode{171, TeacherCode::kLength};
+inline constexpr IntField kPupilCount{180};
+inline constexpr TextField kPupil{184, kNameLength};
+inline constexpr int kMarkOffset = 210;
+
+// How many blocks a record takes, by the count in its header.
+inline qint64 RecordBlocks(QByteArrayView header) {
+  return 1 + 2 * static_cast<qint64>(BlockReader(header).Int(kPupilCount));
+}
+
+}  // namespace keron::journal_blocks
