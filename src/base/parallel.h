@@ -13,4 +13,8 @@ int HelperThreads();
 // returns when all are done. Each call must touch only what is its own or read-only.
 void ForEachInParallel(int count, const std::function<void(int index)>& work);
 
+// Calls `aside` on a thread of its own while `here` runs on this thread, and returns when both are
+// done. The two must not touch anything of the other's.
+void RunSideBySide(const std::function<void()>& aside, const std::function<void()>& here);
+
 }  // namespace keron

@@ -7,6 +7,16 @@
 
 namespace keron {
 
+QStringList LoadJournalFiles(const QStringList& paths, Journal& journal,
+                             const RecordFilter& accepts) {
+  QStringList problems;
+  for (const QString& path : paths) {
+    const Status loaded = LoadJournalFile(path, journal, accepts);
+    if (!loaded.ok()) problems.append(loaded.error().message);
+  }
+  return problems;
+}
+
 void JournalDocument::CalcTotals() {
   totals_ = CalcJournalAverages(journal_);
   emit Changed();
@@ -27,22 +37,20 @@ void JournalDocument::ClearJournal() {
   emit CurrentChanged();
 }
 
-QStringList JournalDocument::Open(const QStringList& paths, const RecordFilter& accepts) {
-  ClearJournal();
-  return Load(paths, accepts);
+void JournalDocument::Open(Journal loaded) {
+  journal_ = std::move(loaded);
+  modified_ = in_use_ = false;
+  NoteLoad();
 }
 
 QStringList JournalDocument::Append(const QStringList& paths, const RecordFilter& accepts) {
   modified_ = true;
-  return Load(paths, accepts);
+  QStringList problems = LoadJournalFiles(paths, journal_, accepts);
+  NoteLoad();
+  return problems;
 }
 
-QStringList JournalDocument::Load(const QStringList& paths, const RecordFilter& accepts) {
-  QStringList problems;
-  for (const QString& path : paths) {
-    const Status loaded = LoadJournalFile(path, journal_, accepts);
-    if (!loaded.ok()) problems.append(loaded.error().message);
-  }
+void JournalDocument::NoteLoad() {
   // Grown record by record, the journal may have kept room for nearly as many again.
   journal_.shrink_to_fit();
   file_name_.clear();
@@ -52,7 +60,6 @@ QStringList JournalDocument::Load(const QStringList& paths, const RecordFilter& 
   emit Changed();
   emit CurrentChanged();
   emit Loaded();
-  return problems;
 }
 
 void JournalDocument::SetFileName(const QString& path) {

@@ -12,6 +12,11 @@ namespace keron {
 using JournalRow = std::optional<int>;
 inline constexpr std::nullopt_t kEntryRow = std::nullopt;
 
+// Reads the files into `journal` one after the other, as if they were one. Returns what the user
+// should be told about them. Only reads: it may run away from the user's thread.
+[[nodiscard]] QStringList LoadJournalFiles(const QStringList& paths, Journal& journal,
+                                           const RecordFilter& accepts = {});
+
 class JournalDocument : public QObject {
   Q_OBJECT
 
@@ -34,8 +39,10 @@ class JournalDocument : public QObject {
 
   void ClearJournal();
 
-  // Both return what the user should be told about the files, and leave the journal unnamed.
-  [[nodiscard]] QStringList Open(const QStringList& paths, const RecordFilter& accepts = {});
+  // In place of the journal, unnamed: the records loaded by LoadJournalFiles. Clear the journal
+  // before loading, so that its records and the new ones are not held at once.
+  void Open(Journal loaded);
+  // Returns what the user should be told about the files, and leaves the journal unnamed.
   [[nodiscard]] QStringList Append(const QStringList& paths, const RecordFilter& accepts = {});
   void SetFileName(const QString& path);
 
@@ -61,7 +68,7 @@ class JournalDocument : public QObject {
   void Received();
 
  private:
-  QStringList Load(const QStringList& paths, const RecordFilter& accepts);
+  void NoteLoad();
   void NoteEdit();
 
   Journal journal_;

@@ -3,6 +3,7 @@
 #include <QFileDialog>
 
 #include "base/files.h"
+#include "base/parallel.h"
 #include "base/version.h"
 #include "journal/data/school_years.h"
 #include "ui/messages.h"
@@ -43,13 +44,19 @@ void FileCommands::New() {
 void FileCommands::OpenJournalFiles() {
   if (!ConfirmDroppingChanges()) return;
   emit Opening();
-  const QStringList paths = AskFilesToOpen("Відкрити");
+  QStringList paths;
+  std::unique_ptr<QFileDialog> dialog = ChooseFilesToOpen("Відкрити", paths);
   if (paths.isEmpty()) return;
 
   const WaitCursor wait;
   const QStringList list_problems = SwitchYearFor(paths.first());
   LoadFilter filter(criteria_());
-  const QStringList problems = document_.Open(paths, std::ref(filter));
+  document_.ClearJournal();
+  Journal loaded;
+  QStringList problems;
+  RunSideBySide([&] { problems = LoadJournalFiles(paths, loaded, std::ref(filter)); },
+                [&] { dialog.reset(); });
+  document_.Open(std::move(loaded));
   was_opened_ = true;
   was_saved_as_ = false;
   // A journal that holds less than its file must not be saved over it.
@@ -131,8 +138,18 @@ bool FileCommands::ConfirmDroppingChanges() {
   return answer == Answer::kYes ? SaveJournal() : answer == Answer::kNo;
 }
 
+std::unique_ptr<QFileDialog> FileCommands::ChooseFilesToOpen(const QString& title,
+                                                            QStringList& paths) {
+  auto dialog = std::make_unique<QFileDialog>(window_, title, data_.YearPath(), kFileFilter);
+  dialog->setFileMode(QFileDialog::ExistingFiles);
+  paths = dialog->exec() == QDialog::Accepted ? dialog->selectedFiles() : QStringList();
+  return dialog;
+}
+
 QStringList FileCommands::AskFilesToOpen(const QString& title) {
-  return QFileDialog::getOpenFileNames(window_, title, data_.YearPath(), kFileFilter);
+  QStringList paths;
+  ChooseFilesToOpen(title, paths);
+  return paths;
 }
 
 // A year that this data folder does not have would leave the user without lists, and so without

@@ -2,11 +2,13 @@
 #pragma once
 
 #include <QObject>
+#include <memory>
 
 #include "journal/data/data_folder.h"
 #include "journal/data/journal_document.h"
 #include "journal/view/filter/load_filter.h"
 
+class QFileDialog;
 class QWidget;
 
 namespace keron {
@@ -50,6 +52,9 @@ class FileCommands : public QObject {
   void Closed();
 
  private:
+  // The dialog is kept for the caller to close: its teardown can wait on the system for a while,
+  // which an open spends loading the files.
+  std::unique_ptr<QFileDialog> ChooseFilesToOpen(const QString& title, QStringList& paths);
   QStringList AskFilesToOpen(const QString& title);
   QStringList SwitchYearFor(const QString& path);
   bool SaveTo(const QString& path);
