@@ -18,7 +18,8 @@ struct ClassShare {
 
 MethodicalRow MakeRow(const Record& record, int number, ClassShare& share) {
   QStringList& class_list = share.pupils;
-  if (!std::ranges::equal(std::as_const(class_list), record.marks, {}, {}, &PupilMark::pupil)) {
+  const auto text = [](const PupilMark& entry) -> const QString& { return entry.pupil; };
+  if (!std::ranges::equal(std::as_const(class_list), record.marks, {}, {}, text)) {
     class_list = {};
     for (const PupilMark& entry : record.marks) class_list.append(entry.pupil);
   }

@@ -9,6 +9,7 @@
 
 #include "base/levels.h"
 #include "journal/data/class_key.h"
+#include "journal/data/pupil_name.h"
 #include "journal/data/teacher_code.h"
 
 namespace keron {
@@ -20,7 +21,7 @@ inline constexpr int kKindLength = 20;
 inline constexpr int kTopicLength = 70;
 
 struct PupilMark {
-  QString pupil;
+  PupilName pupil;
   int mark = kNoMark;
 
   bool operator==(const PupilMark&) const = default;

@@ -68,7 +68,7 @@ class JournalReader {
 
   // The helpers each have their own copy of a text. The fields of a record that they make get
   // the one copy that the load keeps, so that the reports that go by them compare texts that are
-  // one; the pupils' names, thirty times as many, are left to the helpers' copies.
+  // one. The pupils' names are kept once for the whole program already.
   void ShareTexts(Record& record) {
     for (QString* text : {&record.school, &record.class_key.letter, &record.class_key.subgroup,
                           &record.subject, &record.teacher, &record.kind, &record.topic}) {
@@ -124,7 +124,7 @@ void AppendRecordBlocks(const Record& record, QByteArray& bytes) {
       .Text(kTopic, record.topic)
       .Text(kCode, ScrambleCodeText(record.teacher_code.text()))
       .Int(kPupilCount, static_cast<int>(record.marks.size()));
-  for (const auto& [pupil, mark] : record.marks) BlockWriter(bytes, kBlockSize).Text(kPupil, pupil);
+  for (const auto& [pupil, mark] : record.marks) BlockWriter(bytes, kBlockSize).Text(kPupil, pupil.text());
   for (const auto& [pupil, mark] : record.marks) {
     BlockWriter(bytes, kBlockSize).Byte(kMarkOffset, mark);
   }

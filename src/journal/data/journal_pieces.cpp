@@ -28,16 +28,17 @@ constexpr qint64 kPieceSize = 256 * 1024;
 // The same few names fill the whole file; each is converted and checked once and then shared. Each
 // thread that makes records has its own pools: the counts of texts shared among threads would be
 // kept in step between their cores at every record.
-class TextPool {
+template <typename Value>
+class Pool {
  public:
   struct Text {
-    QString text;
+    Value text;
     bool is_possible;
   };
   // The bytes and what they have become.
   using Entry = std::pair<const std::string, Text>;
 
-  explicit TextPool(QString (*tidy)(const QString&) = nullptr) : tidy_(tidy) {}
+  explicit Pool(QString (*tidy)(const QString&) = nullptr) : tidy_(tidy) {}
 
   const Text& Get(QByteArrayView bytes) { return Find(bytes).second; }
 
@@ -46,7 +47,7 @@ class TextPool {
     const std::string_view key(bytes.data(), bytes.size());
     if (const auto found = texts_.find(key); found != texts_.end()) return *found;
     const QString text = tidy_ ? tidy_(DecodeCp1251(bytes)) : DecodeCp1251(bytes);
-    return *texts_.emplace(key, Text{text, IsPossibleText(text)}).first;
+    return *texts_.emplace(key, Text{Value(text), IsPossibleText(text)}).first;
   }
 
  private:
@@ -58,11 +59,14 @@ class TextPool {
   std::unordered_map<std::string, Text, Hash, std::equal_to<>> texts_;
 };
 
+using TextPool = Pool<QString>;
+using NamePool = Pool<PupilName>;
+
 // A class's records list the same pupils again and again. A name whose bytes are those at the same
 // place in the previous record of its class is taken from there, without a search of the pool.
 class PupilNames {
  public:
-  explicit PupilNames(TextPool& pool) : pool_(pool) {}
+  explicit PupilNames(NamePool& pool) : pool_(pool) {}
 
   // Of the class that the header names, by the bytes that it holds for the school and the class.
   void StartRecord(QByteArrayView header) {
@@ -73,13 +77,13 @@ class PupilNames {
     previous_ = &by_class_[key_];
   }
 
-  const TextPool::Text& Get(size_t place, QByteArrayView bytes) {
-    std::vector<const TextPool::Entry*>& names = *previous_;
+  const NamePool::Text& Get(size_t place, QByteArrayView bytes) {
+    std::vector<const NamePool::Entry*>& names = *previous_;
     if (place < names.size() &&
         names[place]->first == std::string_view(bytes.data(), bytes.size())) {
       return names[place]->second;
     }
-    const TextPool::Entry& entry = pool_.Find(bytes);
+    const NamePool::Entry& entry = pool_.Find(bytes);
     if (place >= names.size()) names.resize(place + 1);
     names[place] = &entry;
     return entry.second;
@@ -91,10 +95,10 @@ class PupilNames {
   static constexpr int kClassOffset = kClassNumber.offset;
   static constexpr int kClassBytes = kSubgroup.offset + 1 + kSubgroup.capacity - kClassOffset;
 
-  TextPool& pool_;
-  std::unordered_map<std::string, std::vector<const TextPool::Entry*>> by_class_;
+  NamePool& pool_;
+  std::unordered_map<std::string, std::vector<const NamePool::Entry*>> by_class_;
   std::string key_;
-  std::vector<const TextPool::Entry*>* previous_ = nullptr;
+  std::vector<const NamePool::Entry*>* previous_ = nullptr;
 };
 
 // Makes the records of pieces. Each thread has its own, with its own pools of texts.
@@ -132,7 +136,7 @@ class RecordMaker {
     bool names_are_sound = true;
     for (size_t place = 0; place < marks.size(); ++place) {
       BlockReader name(block(1 + place));
-      const TextPool::Text& pupil = names_.Get(place, name.Bytes(kPupil));
+      const NamePool::Text& pupil = names_.Get(place, name.Bytes(kPupil));
       marks[place].pupil = pupil.text;
       if (name.damaged() || !pupil.is_possible) names_are_sound = false;
     }
@@ -166,7 +170,7 @@ class RecordMaker {
   const RecordFilter& accepts_;
   TextPool texts_;
   TextPool codes_{UnscrambleCodeText};
-  TextPool pupils_{NormalizeName};
+  NamePool pupils_{NormalizeName};
   PupilNames names_{pupils_};
 };
 

@@ -16,7 +16,7 @@ bool IsOfCourse(const Record& record, const Course& course) {
 void AddMonitoring(ClassReport& report, const Record& record) {
   QHash<QStringView, int> mark_of;
   mark_of.reserve(std::ssize(record.marks));
-  for (const PupilMark& entry : record.marks) mark_of.insert(entry.pupil, entry.mark);
+  for (const PupilMark& entry : record.marks) mark_of.insert(entry.pupil.text(), entry.mark);
 
   Indicators tally;
   for (ClassPupil& pupil : report.pupils) {

@@ -27,7 +27,7 @@ QHash<QStringView, Records> RecordsBySubject(const Journal& journal,
 Tallies TallyPupils(const Records& records) {
   Tallies tallies;
   for (const Record* record : records) {
-    for (const PupilMark& entry : record->marks) tallies[entry.pupil].Add(entry.mark);
+    for (const PupilMark& entry : record->marks) tallies[entry.pupil.text()].Add(entry.mark);
   }
   return tallies;
 }

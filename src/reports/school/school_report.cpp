@@ -74,9 +74,10 @@ void SumSubjects(Progress& progress) {
 // Finds the pupils of today's class list in a record, whose own list may be older, or a subgroup's.
 class PupilFinder {
  public:
-  explicit PupilFinder(const QStringList& names) : names_(names), found_(names.size()) {
-    for (int place = 0; place < names.size(); ++place) places_.insert(names[place], place);
-    has_repeated_name_ = places_.uniqueKeys().size() < names.size();
+  explicit PupilFinder(const QStringList& names)
+      : names_(names.begin(), names.end()), found_(names.size()) {
+    for (int place = 0; place < std::ssize(names_); ++place) places_.insert(names_[place], place);
+    has_repeated_name_ = places_.uniqueKeys().size() < std::ssize(names_);
   }
 
   // For each place in the class list, the pupil's entry in the record; null if there is none.
@@ -97,12 +98,11 @@ class PupilFinder {
   // Most records list the class as it stands, and then each pupil is at their own place. A name
   // that the class list repeats is found in the record's last entry of it, so it needs the search.
   bool ListsTheSamePupils(const Record& record) const {
-    return !has_repeated_name_ &&
-           std::ranges::equal(names_, record.marks, {}, {}, &PupilMark::pupil);
+    return !has_repeated_name_ && std::ranges::equal(names_, record.marks, {}, {}, &PupilMark::pupil);
   }
 
-  QStringList names_;
-  QMultiHash<QString, int> places_;
+  std::vector<PupilName> names_;
+  QMultiHash<PupilName, int> places_;
   bool has_repeated_name_ = false;
   std::vector<const PupilMark*> found_;
 };
