@@ -20,35 +20,37 @@ constexpr int kChunkSize = 1024 * kBlockSize;  // Written at a time.
 // Finds duplicates without going through the whole journal for each record loaded.
 class MonitoringIndex {
  public:
-  explicit MonitoringIndex(const Journal& journal) : journal_(journal) {
-    for (int index = 0; index < std::ssize(journal); ++index) {
-      Add(index, MonitoringHash(journal[index]));
-    }
+  explicit MonitoringIndex(Journal& journal) {
+    for (Record& record : journal) Add(&record, MonitoringHash(record));
   }
 
-  void Add(int index, size_t hash) { indexes_.insert(hash, index); }
+  void Add(Record* record, size_t hash) { records_.insert(hash, record); }
 
-  std::optional<int> FindLast(const Record& record, size_t hash) const {
+  Record* FindLast(const Record& record, size_t hash) const {
     // QMultiHash yields the most recently added first.
-    const auto [first, last] = indexes_.equal_range(hash);
-    const auto found = std::find_if(
-        first, last, [&](int index) { return IsSameMonitoring(journal_[index], record); });
-    return found == last ? std::nullopt : std::optional(*found);
+    const auto [first, last] = records_.equal_range(hash);
+    const auto found =
+        std::find_if(first, last, [&](const Record* known) { return IsSameMonitoring(*known, record); });
+    return found == last ? nullptr : *found;
   }
 
  private:
-  const Journal& journal_;
-  QMultiHash<size_t, int> indexes_;
+  QMultiHash<size_t, Record*> records_;
 };
 
+// The records wait where the helpers made them until the whole file is read; the journal then
+// grows once, by as many as are new.
 class JournalReader {
  public:
   JournalReader(QFile& file, Journal& journal) : file_(file), journal_(journal) {}
 
   // Returns false when the rest of the file cannot be reached.
   bool ReadAll(const RecordFilter& accepts) {
-    return ReadRecordsInPieces(file_, accepts,
-                               [this](std::vector<ReadRecord>& records) { StoreAll(records); });
+    const bool reached_end = ReadRecordsInPieces(
+        file_, accepts, [this](std::vector<ReadRecord>& records) { StoreAll(records); });
+    journal_.reserve(journal_.size() + new_records_.size());
+    for (Record* record : new_records_) journal_.push_back(std::move(*record));
+    return reached_end;
   }
 
   int damaged_records() const { return damaged_records_; }
@@ -59,11 +61,12 @@ class JournalReader {
       if (read.is_refused) continue;
       if (read.is_sound) {
         ShareTexts(read.record);
-        Store(std::move(read.record), read.monitoring_hash);
+        Store(read.record, read.monitoring_hash);
       } else {
         ++damaged_records_;
       }
     }
+    pieces_.push_back(std::move(records));  // Its records stay where they are.
   }
 
   // The helpers each have their own copy of a text. The fields of a record that they make get
@@ -88,17 +91,17 @@ class JournalReader {
     text = kept;
   }
 
-  void Store(Record record, size_t hash) {
-    const std::optional<int> duplicate = index_.FindLast(record, hash);
+  void Store(Record& record, size_t hash) {
+    Record* const duplicate = index_.FindLast(record, hash);
     if (record.kind == legacy_kind_) {
       const int month = record.date.month();
       record.kind = month < 3 || month > 8 ? "1-й семестр" : "2-й семестр";
     }
     if (duplicate) {
-      journal_[*duplicate] = std::move(record);
+      *duplicate = std::move(record);
     } else {
-      journal_.push_back(std::move(record));
-      index_.Add(static_cast<int>(journal_.size()) - 1, hash);
+      new_records_.push_back(&record);
+      index_.Add(&record, hash);
     }
   }
 
@@ -106,6 +109,8 @@ class JournalReader {
   QFile& file_;
   Journal& journal_;
   MonitoringIndex index_{journal_};
+  std::vector<std::vector<ReadRecord>> pieces_;
+  std::vector<Record*> new_records_;      // In the file's order, in `pieces_`.
   QSet<QString> by_text_;                 // The one copy of each text.
   QHash<const QChar*, QString> by_data_;  // By where a helper's copy of it lies.
   int damaged_records_ = 0;
