@@ -42,6 +42,12 @@ class Pool {
 
   const Text& Get(QByteArrayView bytes) { return Find(bytes).second; }
 
+  // `last` is the entry of the same field in the record before, which a field mostly repeats.
+  const Text& Get(QByteArrayView bytes, const Entry*& last) {
+    if (!last || last->first != std::string_view(bytes.data(), bytes.size())) last = &Find(bytes);
+    return last->second;
+  }
+
   // Stays where it is for the life of the pool.
   const Entry& Find(QByteArrayView bytes) {
     const std::string_view key(bytes.data(), bytes.size());
@@ -108,6 +114,7 @@ class RecordMaker {
 
   std::vector<ReadRecord> Make(QByteArrayView batch) {
     std::vector<ReadRecord> records;
+    records.reserve(CountRecords(batch));
     while (!batch.isEmpty()) {
       const qint64 size = RecordBlocks(batch.first(kBlockSize)) * kBlockSize;
       Make(batch.first(size), records.emplace_back());
@@ -117,9 +124,23 @@ class RecordMaker {
   }
 
  private:
+  // The entry that each field had in the record before.
+  struct Recent {
+    const TextPool::Entry *school, *letter, *subgroup, *subject, *teacher, *kind, *date, *topic,
+        *code;
+  };
+
+  static qint64 CountRecords(QByteArrayView batch) {
+    qint64 count = 0;
+    for (qint64 at = 0; at < batch.size(); at += RecordBlocks(batch.sliced(at)) * kBlockSize) {
+      ++count;
+    }
+    return count;
+  }
+
   void Make(QByteArrayView blocks, ReadRecord& read) {
     BlockReader header(blocks.first(kBlockSize));
-    const TextPool::Text& stored_code = codes_.Get(header.Bytes(kCode));
+    const TextPool::Text& stored_code = codes_.Get(header.Bytes(kCode), recent_.code);
     bool is_sound = stored_code.is_possible;
     read.record = ReadHeader(header, stored_code.text, is_sound);
     const bool has_sound_header = is_sound && !header.damaged() && IsPossibleHeader(read.record);
@@ -129,19 +150,17 @@ class RecordMaker {
     }
     read.monitoring_hash = MonitoringHash(read.record);
 
+    const size_t pupils = header.Int(kPupilCount);
     std::vector<PupilMark>& marks = read.record.marks;
-    marks.resize(header.Int(kPupilCount));
+    marks.reserve(pupils);
     names_.StartRecord(blocks);
     const auto block = [&](size_t index) { return blocks.sliced(index * kBlockSize, kBlockSize); };
     bool names_are_sound = true;
-    for (size_t place = 0; place < marks.size(); ++place) {
+    for (size_t place = 0; place < pupils; ++place) {
       BlockReader name(block(1 + place));
       const NamePool::Text& pupil = names_.Get(place, name.Bytes(kPupil));
-      marks[place].pupil = pupil.text;
       if (name.damaged() || !pupil.is_possible) names_are_sound = false;
-    }
-    for (size_t place = 0; place < marks.size(); ++place) {
-      marks[place].mark = static_cast<uchar>(block(1 + marks.size() + place)[kMarkOffset]);
+      marks.push_back({pupil.text, static_cast<uchar>(block(1 + pupils + place)[kMarkOffset])});
     }
     // The pupils' names were checked as they were read, once for the whole file.
     read.is_sound = has_sound_header && names_are_sound && ArePossibleMarks(marks);
@@ -153,21 +172,24 @@ class RecordMaker {
       if (!text.is_possible) is_sound = false;
       return text.text;
     };
-    const auto shared = [&](TextField field) { return checked(texts_.Get(header.Bytes(field))); };
-    Record record{.school = shared(kSchool),
-                  .class_key = {header.Int(kClassNumber), shared(kLetter).trimmed(),
-                                shared(kSubgroup).trimmed()},
-                  .subject = shared(kSubject),
-                  .teacher = shared(kTeacher),
-                  .kind = shared(kKind),
-                  .date = ParseJournalDate(shared(kDate)).value_or(QDate()),
+    const auto shared = [&](TextField field, const TextPool::Entry*& last) {
+      return checked(texts_.Get(header.Bytes(field), last));
+    };
+    Record record{.school = shared(kSchool, recent_.school),
+                  .class_key = {header.Int(kClassNumber), shared(kLetter, recent_.letter).trimmed(),
+                                shared(kSubgroup, recent_.subgroup).trimmed()},
+                  .subject = shared(kSubject, recent_.subject),
+                  .teacher = shared(kTeacher, recent_.teacher),
+                  .kind = shared(kKind, recent_.kind),
+                  .date = ParseJournalDate(shared(kDate, recent_.date)).value_or(QDate()),
                   // The classes of one year write the same works, and so share their topics.
-                  .topic = shared(kTopic),
+                  .topic = shared(kTopic, recent_.topic),
                   .teacher_code = TeacherCode::FromText(stored_code)};
     return record;
   }
 
   const RecordFilter& accepts_;
+  Recent recent_{};
   TextPool texts_;
   TextPool codes_{UnscrambleCodeText};
   NamePool pupils_{NormalizeName};
