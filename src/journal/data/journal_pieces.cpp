@@ -266,7 +266,7 @@ class PieceLoader {
     qint64 position = 0;  // Where the next record begins in the file.
     while (position < size_) {
       const qint64 index = position / kPieceSize;
-      StoreMade(store, /*all=*/false);
+      StoreMade(store, /*all=*/false, index);
       Piece& piece = WaitUntilRead(index);
       piece.first_record = piece.records_end = position - index * kPieceSize;
       bool reachable = true;
@@ -342,17 +342,18 @@ class PieceLoader {
     queued_.notify_all();
   }
 
-  // Stores the records of the oldest pieces that are made: of all of them, or of those made so far
-  // while few are waiting.
-  void StoreMade(const Store& store, bool all) {
+  // Stores the records of the oldest pieces that are made: of all of them, or, while the walk is
+  // at piece `walking`, of those made so far, waiting only while too many that it has passed wait.
+  void StoreMade(const Store& store, bool all, qint64 walking = 0) {
     while (true) {
       std::unique_lock lock(mutex_);
       if (pieces_.empty()) return;
       const auto is_done = [&] {
         return pieces_.front().state == State::kMade || pieces_.front().state == State::kNothing;
       };
-      // Every piece before the one to be walked next has been walked, so the oldest gets made.
-      if (all || std::ssize(pieces_) >= kMostPieces) {
+      // The oldest piece is then one that the walk has passed, and so it gets made. The pieces
+      // read ahead do not count: the walk has yet to queue them.
+      if (all || walking - first_piece_ >= kMostPieces) {
         changed_.wait(lock, is_done);
       } else if (!is_done()) {
         return;
