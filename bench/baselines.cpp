@@ -54,7 +54,8 @@ class Sqlite {
           (record.school + '\t' + record.class_key.WholeClass().Joined() + '\t').toUtf8();
       const QByteArray subject = ('\t' + record.subject + '\t').toUtf8();
       for (const PupilMark& entry : record.marks) {
-        lines += head + entry.pupil.text().toUtf8() + subject + QByteArray::number(entry.mark) + '\n';
+        lines +=
+            head + entry.pupil.text().toUtf8() + subject + QByteArray::number(entry.mark) + '\n';
       }
       if (lines.size() > (1 << 20)) {
         file.write(lines);

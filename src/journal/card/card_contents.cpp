@@ -25,8 +25,8 @@ std::vector<PupilMark> CleanMarks(const CardRows& rows) {
 void PutMarksByName(const std::vector<PupilMark>& marks, CardRows& rows) {
   std::vector<PupilMark> unused = marks;
   for (CardRow& row : rows) {
-    const auto found =
-        std::ranges::find_if(unused, [&](const PupilMark& entry) { return entry.pupil == row.pupil; });
+    const auto found = std::ranges::find_if(
+        unused, [&](const PupilMark& entry) { return entry.pupil == row.pupil; });
     if (found == unused.end()) continue;
     row.mark = MarkText(found->mark);
     unused.erase(found);

@@ -29,8 +29,8 @@ class MonitoringIndex {
   Record* FindLast(const Record& record, size_t hash) const {
     // QMultiHash yields the most recently added first.
     const auto [first, last] = records_.equal_range(hash);
-    const auto found =
-        std::find_if(first, last, [&](const Record* known) { return IsSameMonitoring(*known, record); });
+    const auto found = std::find_if(
+        first, last, [&](const Record* known) { return IsSameMonitoring(*known, record); });
     return found == last ? nullptr : *found;
   }
 
@@ -129,7 +129,8 @@ void AppendRecordBlocks(const Record& record, QByteArray& bytes) {
       .Text(kTopic, record.topic)
       .Text(kCode, ScrambleCodeText(record.teacher_code.text()))
       .Int(kPupilCount, static_cast<int>(record.marks.size()));
-  for (const auto& [pupil, mark] : record.marks) BlockWriter(bytes, kBlockSize).Text(kPupil, pupil.text());
+  for (const auto& [pupil, mark] : record.marks)
+    BlockWriter(bytes, kBlockSize).Text(kPupil, pupil.text());
   for (const auto& [pupil, mark] : record.marks) {
     BlockWriter(bytes, kBlockSize).Byte(kMarkOffset, mark);
   }

@@ -59,8 +59,9 @@ bool ArePossibleMarks(const std::vector<PupilMark>& marks) {
 
 bool IsPossibleRecord(const Record& record) {
   return IsPossibleHeader(record) && ArePossibleMarks(record.marks) &&
-         std::ranges::all_of(record.marks,
-                             [](const PupilMark& entry) { return IsPossibleText(entry.pupil.text()); });
+         std::ranges::all_of(record.marks, [](const PupilMark& entry) {
+           return IsPossibleText(entry.pupil.text());
+         });
 }
 
 }  // namespace keron

@@ -13,8 +13,9 @@ class PupilName {
  public:
   // The empty name.
   PupilName();
-  // Takes the copy of `text` that the program keeps, or keeps this one. Implicit: a name is its text.
-  PupilName(const QString& text);  // NOLINT(google-explicit-constructor)
+  // Takes the copy of `text` that the program keeps, or keeps this one. A name is its text, so
+  // these convert by themselves.
+  PupilName(const QString& text);                            // NOLINT(google-explicit-constructor)
   PupilName(const char* text) : PupilName(QString(text)) {}  // NOLINT(google-explicit-constructor)
 
   const QString& text() const { return *text_; }
@@ -23,7 +24,6 @@ class PupilName {
 
   friend bool operator==(PupilName a, PupilName b) { return a.text_ == b.text_; }
   friend bool operator==(PupilName a, const QString& b) { return a.text() == b; }
-  friend bool operator==(PupilName a, const char* b) { return a.text() == QLatin1StringView(b); }
   // By the place, not the text: the same in one run of the program only.
   friend size_t qHash(PupilName name, size_t seed = 0) { return ::qHash(name.text_, seed); }
 

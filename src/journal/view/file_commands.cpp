@@ -139,7 +139,7 @@ bool FileCommands::ConfirmDroppingChanges() {
 }
 
 std::unique_ptr<QFileDialog> FileCommands::ChooseFilesToOpen(const QString& title,
-                                                            QStringList& paths) {
+                                                             QStringList& paths) {
   auto dialog = std::make_unique<QFileDialog>(window_, title, data_.YearPath(), kFileFilter);
   dialog->setFileMode(QFileDialog::ExistingFiles);
   paths = dialog->exec() == QDialog::Accepted ? dialog->selectedFiles() : QStringList();

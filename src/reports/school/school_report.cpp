@@ -98,7 +98,8 @@ class PupilFinder {
   // Most records list the class as it stands, and then each pupil is at their own place. A name
   // that the class list repeats is found in the record's last entry of it, so it needs the search.
   bool ListsTheSamePupils(const Record& record) const {
-    return !has_repeated_name_ && std::ranges::equal(names_, record.marks, {}, {}, &PupilMark::pupil);
+    return !has_repeated_name_ &&
+           std::ranges::equal(names_, record.marks, {}, {}, &PupilMark::pupil);
   }
 
   std::vector<PupilName> names_;
