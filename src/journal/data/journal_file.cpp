@@ -57,6 +57,7 @@ class JournalReader {
 
  private:
   void StoreAll(std::vector<ReadRecord>& records) {
+    const size_t known = new_records_.size();
     for (ReadRecord& read : records) {
       if (read.is_refused) continue;
       if (read.is_sound) {
@@ -66,7 +67,8 @@ class JournalReader {
         ++damaged_records_;
       }
     }
-    pieces_.push_back(std::move(records));  // Its records stay where they are.
+    // Its new records stay where they are; a piece with none, refused or replacing, is let go.
+    if (new_records_.size() > known) pieces_.push_back(std::move(records));
   }
 
   // The helpers each have their own copy of a text. The fields of a record that they make get
