@@ -51,7 +51,7 @@ QStringList JournalDocument::Append(const QStringList& paths, const RecordFilter
 }
 
 void JournalDocument::NoteLoad() {
-  // Grown record by record, the journal may have kept room for nearly as many again.
+  // A journal grown by edits, then appended to, may keep room for nearly as many again.
   journal_.shrink_to_fit();
   file_name_.clear();
   in_use_ = in_use_ || !journal_.empty();
