@@ -123,6 +123,22 @@ void TakeThroughEveryReport(const RunningProgram& program, Explorer& explorer) {
   }
 }
 
+TEST(DataSafety, AJournalWithBlocksCutFromARecordShowsNoOnesMarksAndIsNotSavedOver) {
+  const RunningProgram program(kOneSchool);
+  const QString path = program.Path(kSampleJournal);
+  ASSERT_TRUE(IsOk(ReplaceFile(path, SampleJournalCut())));
+  {
+    ModalAnswers answers;
+    answers.ExpectFileDialog({path}).ExpectMessage("пошкоджено");
+    program.Choose("Файл", "Відкрити");
+  }
+  EXPECT_EQ(program.RecordCount(), LoadSample(kOneSchool).journal.size() - 2);
+  EXPECT_FALSE(program.window().windowTitle().contains("journal.dbn"));
+  program.SelectRecord(1);
+  program.Choose("Правка", "Вилучити запис");
+  EXPECT_FALSE(program.IsEnabled("Файл", "Зберегти"));
+}
+
 struct Damage {
   const char* name;
   const char* file;

@@ -1,6 +1,9 @@
 #include "support/samples.h"
 
+#include <QtEndian>
 #include <filesystem>
+
+#include "base/files.h"
 
 #include "journal/data/journal_file.h"
 #include "journal/data/lists_file.h"
@@ -12,6 +15,17 @@ Sample LoadSample(const QString& name) {
   Sample sample{.lists = ReadYearLists(root + kSampleYear).table};
   EXPECT_TRUE(IsOk(LoadJournalFile(root + kSampleJournal, sample.journal)));
   return sample;
+}
+
+QByteArray SampleJournalCut() {
+  constexpr int kBlock = 212;
+  QByteArray bytes = *ReadWholeFile(ProjectPath("examples/") + kOneSchool + "/" + kSampleJournal);
+  qsizetype end = 0;
+  for (int record = 0; record < 3; ++record) {
+    end += (1 + 2 * qFromLittleEndian<qint32>(bytes.constData() + end + 180)) * kBlock;
+  }
+  constexpr int kCut = 13;
+  return bytes.remove(end - kCut * kBlock, kCut * kBlock);
 }
 
 ScratchFolder::ScratchFolder(const QString& sample) {

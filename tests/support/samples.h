@@ -25,6 +25,10 @@ struct Sample {
 
 Sample LoadSample(const QString& name);
 
+// The one school's journal with the last 13 blocks of its third record cut out, so that the next
+// record's header and names stand where its last marks were.
+QByteArray SampleJournalCut();
+
 // A data folder that a test may change: a copy of a sample or, without a name, an empty one.
 class ScratchFolder : public QTemporaryDir {
  public:

@@ -4,6 +4,8 @@
 #pragma once
 
 #include <QByteArrayView>
+#include <array>
+#include <cstring>
 
 #include "journal/data/file_fields.h"
 #include "journal/data/journal.h"
@@ -24,6 +26,24 @@ inline constexpr TextField kCode{171, TeacherCode::kLength};
 inline constexpr IntField kPupilCount{180};
 inline constexpr TextField kPupil{184, kNameLength};
 inline constexpr int kMarkOffset = 210;
+
+inline bool AreZeros(QByteArrayView bytes) {
+  static constexpr std::array<char, kBlockSize> kZeros{};
+  return std::memcmp(bytes.data(), kZeros.data(), bytes.size()) == 0;
+}
+
+// A name block holds only its name and a mark block only its mark: every other byte of them is
+// zero. The bytes of a name after its length may hold the rest of a longer name written before
+// it. A block that holds more is not of its kind, as when blocks are missing from a record and
+// those of the next record are read in their place.
+inline bool IsNameBlock(QByteArrayView block) {
+  return AreZeros(block.first(kPupil.offset)) &&
+         AreZeros(block.sliced(kPupil.offset + 1 + kPupil.capacity));
+}
+
+inline bool IsMarkBlock(QByteArrayView block) {
+  return AreZeros(block.first(kMarkOffset)) && AreZeros(block.sliced(kMarkOffset + 1));
+}
 
 // How many blocks a record takes, by the count in its header.
 inline qint64 RecordBlocks(QByteArrayView header) {

@@ -40,16 +40,14 @@ class Pool {
 
   explicit Pool(QString (*tidy)(const QString&) = nullptr) : tidy_(tidy) {}
 
-  const Text& Get(QByteArrayView bytes) { return Find(bytes).second; }
-
   // `last` is the entry of the same field in the record before, which a field mostly repeats.
-  const Text& Get(QByteArrayView bytes, const Entry*& last) {
+  const Text& Get(QByteArrayView bytes, Entry*& last) {
     if (!last || last->first != std::string_view(bytes.data(), bytes.size())) last = &Find(bytes);
     return last->second;
   }
 
   // Stays where it is for the life of the pool.
-  const Entry& Find(QByteArrayView bytes) {
+  Entry& Find(QByteArrayView bytes) {
     const std::string_view key(bytes.data(), bytes.size());
     if (const auto found = texts_.find(key); found != texts_.end()) return *found;
     const QString text = tidy_ ? tidy_(DecodeCp1251(bytes)) : DecodeCp1251(bytes);
@@ -65,8 +63,24 @@ class Pool {
   std::unordered_map<std::string, Text, Hash, std::equal_to<>> texts_;
 };
 
+// A pupil's name joins the names that the program keeps with the first sound record that holds it:
+// a damaged file leaves no trace there.
+class NameToKeep {
+ public:
+  explicit NameToKeep(const QString& text) : text_(text) {}
+
+  PupilName Kept() {
+    if (!kept_) kept_.emplace(text_);
+    return *kept_;
+  }
+
+ private:
+  QString text_;
+  std::optional<PupilName> kept_;
+};
+
 using TextPool = Pool<QString>;
-using NamePool = Pool<PupilName>;
+using NamePool = Pool<NameToKeep>;
 
 // A class's records list the same pupils again and again. A name whose bytes are those at the same
 // place in the previous record of its class is taken from there, without a search of the pool.
@@ -83,13 +97,13 @@ class PupilNames {
     previous_ = &by_class_[key_];
   }
 
-  const NamePool::Text& Get(size_t place, QByteArrayView bytes) {
-    std::vector<const NamePool::Entry*>& names = *previous_;
+  NamePool::Text& Get(size_t place, QByteArrayView bytes) {
+    std::vector<NamePool::Entry*>& names = *previous_;
     if (place < names.size() &&
         names[place]->first == std::string_view(bytes.data(), bytes.size())) {
       return names[place]->second;
     }
-    const NamePool::Entry& entry = pool_.Find(bytes);
+    NamePool::Entry& entry = pool_.Find(bytes);
     if (place >= names.size()) names.resize(place + 1);
     names[place] = &entry;
     return entry.second;
@@ -102,9 +116,9 @@ class PupilNames {
   static constexpr int kClassBytes = kSubgroup.offset + 1 + kSubgroup.capacity - kClassOffset;
 
   NamePool& pool_;
-  std::unordered_map<std::string, std::vector<const NamePool::Entry*>> by_class_;
+  std::unordered_map<std::string, std::vector<NamePool::Entry*>> by_class_;
   std::string key_;
-  std::vector<const NamePool::Entry*>* previous_ = nullptr;
+  std::vector<NamePool::Entry*>* previous_ = nullptr;
 };
 
 // Makes the records of pieces. Each thread has its own, with its own pools of texts.
@@ -126,8 +140,7 @@ class RecordMaker {
  private:
   // The entry that each field had in the record before.
   struct Recent {
-    const TextPool::Entry *school, *letter, *subgroup, *subject, *teacher, *kind, *date, *topic,
-        *code;
+    TextPool::Entry *school, *letter, *subgroup, *subject, *teacher, *kind, *date, *topic, *code;
   };
 
   static qint64 CountRecords(QByteArrayView batch) {
@@ -143,27 +156,36 @@ class RecordMaker {
     const TextPool::Text& stored_code = codes_.Get(header.Bytes(kCode), recent_.code);
     bool is_sound = stored_code.is_possible;
     read.record = ReadHeader(header, stored_code.text, is_sound);
-    const bool has_sound_header = is_sound && !header.damaged() && IsPossibleHeader(read.record);
-    if (has_sound_header && accepts_ && !accepts_(read.record, stored_code.text)) {
+    if (!is_sound || header.damaged() || !IsPossibleHeader(read.record)) return;
+    if (accepts_ && !accepts_(read.record, stored_code.text)) {
       read.is_refused = true;
       return;
     }
     read.monitoring_hash = MonitoringHash(read.record);
 
     const size_t pupils = header.Int(kPupilCount);
-    std::vector<PupilMark>& marks = read.record.marks;
-    marks.reserve(pupils);
-    names_.StartRecord(blocks);
     const auto block = [&](size_t index) { return blocks.sliced(index * kBlockSize, kBlockSize); };
-    bool names_are_sound = true;
+    const auto mark = [&](size_t place) {
+      return static_cast<uchar>(block(1 + pupils + place)[kMarkOffset]);
+    };
+    names_.StartRecord(blocks);
+    pupils_.clear();
     for (size_t place = 0; place < pupils; ++place) {
       BlockReader name(block(1 + place));
-      const NamePool::Text& pupil = names_.Get(place, name.Bytes(kPupil));
-      if (name.damaged() || !pupil.is_possible) names_are_sound = false;
-      marks.push_back({pupil.text, static_cast<uchar>(block(1 + pupils + place)[kMarkOffset])});
+      // The pupils' names were checked as they were read, once for the whole file.
+      NamePool::Text& pupil = names_.Get(place, name.Bytes(kPupil));
+      if (name.damaged() || !pupil.is_possible || !IsNameBlock(block(1 + place)) ||
+          !IsMarkBlock(block(1 + pupils + place)) || !IsPossibleMark(mark(place))) {
+        return;
+      }
+      pupils_.push_back(&pupil.text);
     }
-    // The pupils' names were checked as they were read, once for the whole file.
-    read.is_sound = has_sound_header && names_are_sound && ArePossibleMarks(marks);
+    read.is_sound = true;
+    std::vector<PupilMark>& marks = read.record.marks;
+    marks.reserve(pupils);
+    for (size_t place = 0; place < pupils; ++place) {
+      marks.push_back({pupils_[place]->Kept(), mark(place)});
+    }
   }
 
   // Clears `is_sound` for a text that no card can make.
@@ -172,7 +194,7 @@ class RecordMaker {
       if (!text.is_possible) is_sound = false;
       return text.text;
     };
-    const auto shared = [&](TextField field, const TextPool::Entry*& last) {
+    const auto shared = [&](TextField field, TextPool::Entry*& last) {
       return checked(texts_.Get(header.Bytes(field), last));
     };
     Record record{.school = shared(kSchool, recent_.school),
@@ -192,8 +214,9 @@ class RecordMaker {
   Recent recent_{};
   TextPool texts_;
   TextPool codes_{UnscrambleCodeText};
-  NamePool pupils_{NormalizeName};
-  PupilNames names_{pupils_};
+  NamePool pupil_pool_{NormalizeName};
+  PupilNames names_{pupil_pool_};
+  std::vector<NameToKeep*> pupils_;  // Of the record being made.
 };
 
 // Reads the file's pieces and makes their records on the helper threads, several at once; this

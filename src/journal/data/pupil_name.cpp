@@ -15,6 +15,11 @@ class KeptNames {
     return &*names_.insert(text).first;
   }
 
+  size_t Count() {
+    const std::scoped_lock lock(mutex_);
+    return names_.size();
+  }
+
  private:
   struct Hash {
     size_t operator()(const QString& text) const { return qHash(text); }
@@ -38,5 +43,7 @@ PupilName::PupilName() {
 }
 
 PupilName::PupilName(const QString& text) : text_(Kept().Keep(text)) {}
+
+size_t PupilName::KeptCount() { return Kept().Count(); }
 
 }  // namespace keron

@@ -22,6 +22,9 @@ class PupilName {
   operator const QString&() const { return *text_; }  // NOLINT(google-explicit-constructor)
   bool isEmpty() const { return text_->isEmpty(); }
 
+  // How many names the program keeps.
+  static size_t KeptCount();
+
   friend bool operator==(PupilName a, PupilName b) { return a.text_ == b.text_; }
   friend bool operator==(PupilName a, const QString& b) { return a.text() == b; }
   // By the place, not the text: the same in one run of the program only.

@@ -2,6 +2,7 @@
 
 #include <mutex>
 
+#include "base/cp1251.h"
 #include "base/files.h"
 #include "support/samples.h"
 
@@ -217,12 +218,109 @@ TEST_F(JournalFileTest, DamageCostsOnlyWhatCannotBeReached) {
       {"control character in the topic", with(100, 1), {OnDay(1), OnDay(3)}},
       {"control character in the teacher", with(45, '\x7f'), {OnDay(1), OnDay(3)}},
       {"control character in a name", with(kBlock + 185, '\x1f'), {OnDay(1), OnDay(3)}},
+      {"a byte before a name", with(kBlock + 20, 'x'), {OnDay(1), OnDay(3)}},
+      {"a byte after a name", with(2 * kBlock + 211, 1), {OnDay(1), OnDay(3)}},
+      {"a byte before a mark", with(3 * kBlock, 1), {OnDay(1), OnDay(3)}},
+      {"a byte after a mark", with(4 * kBlock + 211, 1), {OnDay(1), OnDay(3)}},
   };
   for (const auto& [what, bytes, loaded] : cases) {
     ASSERT_TRUE(IsOk(ReplaceFile(path_, bytes)));
     EXPECT_EQ(Load(), loaded) << what;
     EXPECT_FALSE(status_.ok()) << what;
   }
+}
+
+// Were the blocks after it read in its place, a record's pupils would get the marks of others.
+TEST_F(JournalFileTest, ABlockMissingAnywhereIsSaidAndShiftsNoMark) {
+  Record second = RecordWithMarks({kNoMark, 3, kNoMark});
+  second.date = QDate(2025, 10, 2);
+  const Journal saved = {OnDay(1), second, OnDay(3)};
+  ASSERT_TRUE(IsOk(SaveJournalFile(path_, saved)));
+  const QByteArray sound = *ReadWholeFile(path_);
+  const int records_before[] = {0, 0, 0, 0, 0, 1, 1, 1, 1, 1, 1, 1, 2, 2, 2, 2, 2};
+  ASSERT_EQ(std::size(records_before), sound.size() / kBlock);
+
+  for (int block = 0; block < std::ssize(records_before); ++block) {
+    ASSERT_TRUE(IsOk(ReplaceFile(path_, QByteArray(sound).remove(block * kBlock, kBlock))));
+    const Journal loaded = Load();
+    EXPECT_FALSE(status_.ok()) << block;
+    // The records before it, then only whole records in their order.
+    const int before = records_before[block];
+    ASSERT_GE(loaded.size(), before) << block;
+    EXPECT_TRUE(std::equal(saved.begin(), saved.begin() + before, loaded.begin())) << block;
+    auto next = saved.begin() + before;
+    for (auto record = loaded.begin() + before; record != loaded.end(); ++record) {
+      next = std::find(next, saved.end(), *record);
+      ASSERT_NE(next, saved.end()) << block;
+      ++next;
+    }
+  }
+}
+
+TEST_F(JournalFileTest, TheSampleWithBlocksCutFromARecordKeepsEveryPupilsMarks) {
+  ASSERT_TRUE(IsOk(ReplaceFile(path_, SampleJournalCut())));
+  const Journal loaded = Load();
+  EXPECT_FALSE(status_.ok());
+  // The cut record takes the first blocks of the next one, which is then lost too.
+  Journal reached = LoadSample(kOneSchool).journal;
+  reached.erase(reached.begin() + 2, reached.begin() + 4);
+  EXPECT_TRUE(loaded == reached);
+}
+
+// Older copies of the program wrote each kind of block from one buffer for a whole save, so the
+// bytes after a text's length may hold the rest of a longer text written before it.
+TEST_F(JournalFileTest, TheRestOfALongerTextAfterATextIsNoDamage) {
+  const Journal saved = {OnDay(1), OnDay(2)};
+  ASSERT_TRUE(IsOk(SaveJournalFile(path_, saved)));
+  QByteArray bytes = *ReadWholeFile(path_);
+  const auto fill_after_text = [&](int block, int offset, int capacity) {
+    const int start = block * kBlock + offset;
+    for (int at = start + 1 + static_cast<uchar>(bytes[start]); at <= start + capacity; ++at) {
+      bytes[at] = '\xff';
+    }
+  };
+  const std::pair<int, int> header_texts[] = {{0, 6},   {7, 25}, {40, 1},   {42, 1}, {44, 25},
+                                              {70, 20}, {91, 8}, {100, 70}, {171, 7}};
+  for (const int record : {0, 5}) {
+    for (const auto& [offset, capacity] : header_texts) fill_after_text(record, offset, capacity);
+    for (const int name : {1, 2}) fill_after_text(record + name, 184, 25);
+  }
+  ASSERT_TRUE(IsOk(ReplaceFile(path_, bytes)));
+  EXPECT_EQ(Load(), saved);
+  EXPECT_TRUE(IsOk(status_));
+}
+
+// A name that only a record left out holds is not kept for the rest of the run.
+TEST_F(JournalFileTest, OnlyTheNamesOfRecordsLoadedAreKept) {
+  ASSERT_TRUE(IsOk(SaveJournalFile(path_, {OnDay(1), OnDay(2)})));
+  QByteArray sound = *ReadWholeFile(path_);
+  // Names that no record of this run has held, put in the file in place of the pupils'.
+  const QStringList names = {"Новенький Антон", "Новенька Ліна", "Новенький Данило",
+                             "Новенька Ірина"};
+  for (const int block : {1, 2, 6, 7}) {
+    const QByteArray text = EncodeCp1251(names[block / 5 * 2 + block % 5 - 1]);
+    sound.replace(block * kBlock + 184, 1 + text.size(), char(text.size()) + text);
+  }
+  const size_t kept = PupilName::KeptCount();
+
+  ASSERT_TRUE(IsOk(ReplaceFile(path_, QByteArray(sound).replace(9 * kBlock + 210, 1, "\x0d"))));
+  EXPECT_EQ(Load().size(), 1);
+  EXPECT_FALSE(status_.ok());
+  EXPECT_EQ(PupilName::KeptCount(), kept + 2) << "The damaged record's names are kept";
+
+  ASSERT_TRUE(IsOk(ReplaceFile(path_, sound)));
+  Journal journal;
+  ASSERT_TRUE(IsOk(LoadJournalFile(path_, journal, [](const Record& header, const QString&) {
+    return header.date.day() == 1;
+  })));
+  EXPECT_EQ(PupilName::KeptCount(), kept + 2) << "The refused record's names are kept";
+
+  QStringList loaded;
+  for (const Record& record : Load()) {
+    for (const PupilMark& entry : record.marks) loaded.append(entry.pupil);
+  }
+  EXPECT_EQ(loaded, names);
+  EXPECT_EQ(PupilName::KeptCount(), kept + 4);
 }
 
 TEST_F(JournalFileTest, AShortCodeReachesTheFilterAsStoredAndLoadsAsTheDefault) {

@@ -47,6 +47,7 @@ TEST(Lists, AListWithImpossibleValuesIsLeftOutAndSaid) {
   const QByteArray sound = *ReadWholeFile(path);
 
   constexpr int kBlock = 92;
+  const size_t kept_names = PupilName::KeptCount();
   const struct {
     const char* what;
     int block;
@@ -73,6 +74,7 @@ TEST(Lists, AListWithImpossibleValuesIsLeftOutAndSaid) {
     EXPECT_EQ(read, expected) << what;
     EXPECT_TRUE(!status.ok() && status.error().message.contains("Пропущено списків")) << what;
   }
+  EXPECT_EQ(PupilName::KeptCount(), kept_names) << "A list left out leaves no name behind";
   ASSERT_TRUE(IsOk(ReplaceFile(path, sound)));
   std::vector<SchoolList> read;
   EXPECT_TRUE(IsOk(ReadSchoolFile(path, read)));
