@@ -1,6 +1,8 @@
 #include "journal/net/record_message.h"
 
 #include <algorithm>
+#include <string_view>
+#include <vector>
 
 #include "base/cp1251.h"
 #include "journal/data/names.h"
@@ -127,6 +129,38 @@ Result<Record> ParseRecord(const QStringList& lines, int pupils) {
   return record;
 }
 
+// A name as a reader of the reports sees it: blanks, capitals and Latin letters that look like
+// Cyrillic ones make no difference.
+QString LookOfName(const QString& name) {
+  static constexpr std::u16string_view kLatin = u"ABCEHIKMOPTXYaceiopxy";
+  static constexpr std::u16string_view kCyrillic = u"АВСЕНІКМОРТХУасеіорху";
+  QString look = name.simplified();
+  for (QChar& character : look) {
+    const size_t twin = kLatin.find(character.unicode());
+    if (twin != std::u16string_view::npos) character = kCyrillic[twin];
+  }
+  return look.toCaseFolded();
+}
+
+// The PINs, empty where there is none, of the teachers of these lists who bear the name or, when
+// none does, of those whose names look like it.
+QStringList PinsOfTeachersNamed(const std::vector<const TeacherList*>& lists, const QString& name) {
+  QStringList pins;
+  for (const TeacherList* list : lists) {
+    const auto named =
+        std::ranges::find(list->teachers.rbegin(), list->teachers.rend(), name, &Teacher::name);
+    if (named != list->teachers.rend()) pins.append(named->code.Pin());
+  }
+  if (!pins.isEmpty()) return pins;
+  const QString look = LookOfName(name);
+  for (const TeacherList* list : lists) {
+    for (const Teacher& teacher : list->teachers) {
+      if (LookOfName(teacher.name) == look) pins.append(teacher.code.Pin());
+    }
+  }
+  return pins;
+}
+
 }  // namespace
 
 QByteArray EncodeRecordMessage(const Record& record) {
@@ -171,15 +205,17 @@ Status CheckSender(const Record& record, const ListsTable& lists) {
   // The reports know a teacher by name alone, so a name that the record's school does not list is
   // guarded by the PINs that it has in the others.
   QStringList pins;
-  if (const Teacher* teacher = lists.FindTeacher(record.school, record.teacher)) {
-    pins.append(teacher->code.Pin());
-  } else {
+  if (const TeacherList* own = lists.Last<TeacherList>(record.school)) {
+    pins = PinsOfTeachersNamed({own}, record.teacher);
+  }
+  if (pins.isEmpty()) {
+    std::vector<const TeacherList*> all;
     for (const SchoolList& list : lists.lists) {
-      const Teacher* namesake = lists.FindTeacher(list.school, record.teacher);
-      if (namesake && std::holds_alternative<TeacherList>(list.content)) {
-        pins.append(namesake->code.Pin());
+      if (std::holds_alternative<TeacherList>(list.content)) {
+        all.push_back(lists.Last<TeacherList>(list.school));
       }
     }
+    pins = PinsOfTeachersNamed(all, record.teacher);
   }
   pins.removeAll(QString());
   if (pins.isEmpty() || pins.contains(record.teacher_code.Pin())) return {};

@@ -27,7 +27,9 @@ class MessageParser {
 };
 
 // Refuses a record of a school that the lists do not hold, and one sent in the name of a teacher
-// for whom the lists hold another PIN.
+// for whom the lists hold another PIN. A name that differs from a listed one only in its blanks,
+// its capitals or Latin letters in the place of Cyrillic ones needs that teacher's PIN too. The
+// record keeps the name as it was sent.
 Status CheckSender(const Record& record, const ListsTable& lists);
 
 }  // namespace keron

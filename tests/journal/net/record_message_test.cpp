@@ -205,6 +205,41 @@ TEST(RecordMessage, ASenderIsCheckedAgainstTheLists) {
   }
 }
 
+TEST(RecordMessage, ANameThatLooksLikeAListedTeachersNeedsItsPin) {
+  ListsTable lists;
+  lists.Put("KX-3", TeacherList{.teachers = {{"Вовк І.І.", TeacherCode::FromText("11234Aн")},
+                                             {"Сокіл О.О.", TeacherCode()}}});
+  lists.Put("KX-7", TeacherList{.teachers = {{"Ромах Е.Т.", TeacherCode::FromText("15678Aн")}}});
+  constexpr const char* kRight = "11234Aн";
+  constexpr const char* kWrong = "10000Aн";
+  const std::tuple<const char*, const char*, const char*, bool> cases[] = {
+      {"KX-3", "Вовк І.І.", kRight, true},
+      {"KX-3", "Вовк І.І.", kWrong, false},
+      {"KX-3", " Вовк І.І.", kWrong, false},
+      {"KX-3", "Вовк І.І. ", kWrong, false},
+      {"KX-3", "Вовк  І.І.", kWrong, false},
+      {"KX-3", "Вовк\u00a0І.І.", kWrong, false},
+      {"KX-3", "ВОВК І.І.", kWrong, false},
+      {"KX-3", "вовк і.і.", kWrong, false},
+      {"KX-3", "Вовк I.I.", kWrong, false},  // Latin I.
+      {"KX-3", "Вовк I.I.", kRight, true},
+      {"KX-3", "BOBK i.i.", kWrong, false},
+      {"KX-3", " ВОВК  I.I. ", kRight, true},
+      // Another name, and the look-alike of a teacher who has no PIN, are let through as before.
+      {"KX-3", "Вовк І.Б.", kWrong, true},
+      {"KX-3", "Вовчок І.І.", kWrong, true},
+      {"KX-3", "СОКІЛ O.O.", kWrong, true},
+      // A name that its own school does not list is guarded by the other schools' look-alikes.
+      {"KX-3", "POMAX E.T.", kWrong, false},
+      {"KX-3", "POMAX E.T.", "15678Aн", true},
+  };
+  for (const auto& [school, teacher, code, is_accepted] : cases) {
+    const Record record{
+        .school = school, .teacher = teacher, .teacher_code = TeacherCode::FromText(code)};
+    EXPECT_EQ(CheckSender(record, lists).ok(), is_accepted) << school << " |" << teacher << "|";
+  }
+}
+
 TEST(NetworkRole, ComesFromTheServerAddress) {
   const std::tuple<const char*, bool, const char*> cases[] = {
       {"...", true, ""},
