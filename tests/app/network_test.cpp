@@ -2,6 +2,7 @@
 #include <QTest>
 
 #include "app/running_program.h"
+#include "base/cp1251.h"
 #include "base/files.h"
 #include "journal/data/lists_file.h"
 #include "methodical/methodical_forms_window.h"
@@ -209,6 +210,56 @@ TEST_F(NetworkTest, ForgedAndHostileMessagesChangeNoReportAndAreShown) {
   server_.Choose("Обробка", "Методичнi форми");
   EXPECT_TRUE(SameCells(Find<Grid>(*Find<MethodicalFormsWindow>(server_.window()))->ToTable(),
                         ExpectedTable(kOneSchool, "methodical-counts")));
+}
+
+TEST_F(NetworkTest, RefusedMessagesLeaveNoPupilsNameBehind) {
+  constexpr int kPupils = 300;
+  const auto message = [](int number, const QString& school, const QString& teacher,
+                          const QString& code, const QString& last_mark) {
+    QStringList lines = {school,
+                         teacher,
+                         "Алгебра",
+                         "Тематичний",
+                         "01.10.25",
+                         code,
+                         "",
+                         " 5",
+                         "А",
+                         "",
+                         QString::number(kPupils)};
+    for (int pupil = 0; pupil < kPupils; ++pupil) {
+      lines << QString("Прибулець %1-%2").arg(number).arg(pupil) << "7";
+    }
+    lines.back() = last_mark;
+    return EncodeCp1251((lines << ""
+                               << "")
+                            .join("\r\n") +
+                        "\r\n");
+  };
+  // Refused by the check of the sender, or only at the last pupil's mark.
+  const std::tuple<const char*, const char*, const char*, const char*> refused[] = {
+      {"KX-3", kTeacherWithPin, "10000Aн", "7"},
+      {"KX-3", "ГАЙДАЙ A.A.", "10000Aн", "7"},
+      {"ZZ-99", "Новий Н.Н.", "10000Aн", "7"},
+      {"KX-3", "Андрієнко Н.Є.", "10000Aн", "13"}};
+  constexpr int kMessages = 1500;
+  constexpr int kAtOnce = 100;  // Fewer than the connections that the server serves at once.
+
+  Click(server_.Switch());
+  const size_t names_before = PupilName::KeptCount();
+  for (int number = 0; number < kMessages; ++number) {
+    const auto& [school, teacher, code, last_mark] = refused[number % std::size(refused)];
+    SendBytes(message(number, school, teacher, code, last_mark));
+    if ((number + 1) % kAtOnce != 0) continue;
+    const QString count = QString("записів: %1\n").arg(number + 1);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return server_.Alarm().contains(count); })) << count;
+  }
+  EXPECT_EQ(PupilName::KeptCount(), names_before);
+  EXPECT_EQ(server_.RecordCount(), count_);
+
+  SendBytes(message(kMessages, "KX-3", "Андрієнко Н.Є.", "10000Aн", "7"));
+  ASSERT_TRUE(server_.Holds(count_ + 1));
+  EXPECT_EQ(PupilName::KeptCount(), names_before + kPupils);
 }
 
 TEST_F(NetworkTest, AClassOfANewYearAndAPastedTopicArriveAndAreSaved) {

@@ -57,11 +57,4 @@ bool ArePossibleMarks(const std::vector<PupilMark>& marks) {
                              [](const PupilMark& entry) { return IsPossibleMark(entry.mark); });
 }
 
-bool IsPossibleRecord(const Record& record) {
-  return IsPossibleHeader(record) && ArePossibleMarks(record.marks) &&
-         std::ranges::all_of(record.marks, [](const PupilMark& entry) {
-           return IsPossibleText(entry.pupil.text());
-         });
-}
-
 }  // namespace keron

@@ -39,8 +39,5 @@ bool IsPossibleHeader(const Record& record);
 // Each mark is possible. A record may hold none: older cards took a mark such as 13 and emptied it
 // only as they stored the record, so older files and senders hold such records.
 bool ArePossibleMarks(const std::vector<PupilMark>& marks);
-// All that a committed card holds: a possible header, possible marks, and pupils' names that are
-// possible texts.
-bool IsPossibleRecord(const Record& record);
 
 }  // namespace keron

@@ -108,16 +108,17 @@ Result<Record> ParseHeader(const QStringList& lines) {
                 .teacher_code = TeacherCode::FromText(lines[kCode])};
 }
 
-Result<Record> ParseRecord(const QStringList& lines, int pupils) {
-  Result<Record> record = ParseHeader(lines);
-  if (!record.ok()) return record;
+Result<ArrivedRecord> ParseRecord(const QStringList& lines, int pupils) {
+  Result<Record> header = ParseHeader(lines);
+  if (!header.ok()) return header.error();
+  ArrivedRecord arrived{.header = std::move(*header)};
 
   // A message that lists fewer pupils than it counts has an empty name where one is missing.
   for (int line = kHeaderLines; line < kHeaderLines + 2 * pupils; line += 2) {
     if (!Fits(lines[line], 1, kNameLength)) return BadField("Учень");
     const std::optional<int> mark = ParseMarkLine(lines[line + 1]);
     if (!mark) return BadField("Оцінка");
-    record->marks.push_back({NormalizeName(lines[line]), *mark});
+    arrived.marks.emplace_back(NormalizeName(lines[line]), *mark);
   }
   // The pair after the last pupil's means nothing; a card may have left any text in it.
   if (HasControlCharacters(lines[kHeaderLines + 2 * pupils] +
@@ -125,8 +126,13 @@ Result<Record> ParseRecord(const QStringList& lines, int pupils) {
     return BadField("Учень");
   }
   // What the fields above let through is what a journal file keeps.
-  if (!IsPossibleRecord(*record)) return Error{"запис містить неприпустимі дані"};
-  return record;
+  const bool is_possible =
+      IsPossibleHeader(arrived.header) &&
+      std::ranges::all_of(arrived.marks, [](const std::pair<QString, int>& entry) {
+        return IsPossibleText(entry.first) && IsPossibleMark(entry.second);
+      });
+  if (!is_possible) return Error{"запис містить неприпустимі дані"};
+  return arrived;
 }
 
 // A name as a reader of the reports sees it: blanks, capitals and Latin letters that look like
@@ -181,7 +187,14 @@ QByteArray EncodeRecordMessage(const Record& record) {
   return EncodeCp1251(lines.join(kLineEnd)) + kLineEnd;
 }
 
-std::optional<Result<Record>> MessageParser::Next() {
+Record ArrivedRecord::Accept() && {
+  Record record = std::move(header);
+  record.marks.reserve(marks.size());
+  for (const auto& [pupil, mark] : marks) record.marks.push_back({pupil, mark});
+  return record;
+}
+
+std::optional<Result<ArrivedRecord>> MessageParser::Next() {
   while (true) {
     const qsizetype length = unread_.indexOf(kLineEnd);
     if (length < 0 && unread_.size() < kLongestLine + kLineEndLength) return std::nullopt;

@@ -10,6 +10,16 @@ namespace keron {
 
 QByteArray EncodeRecordMessage(const Record& record);
 
+// A record as its message brought it. Its pupils' names stay plain text until the record is
+// accepted, so that the names of a refused message are not kept for the rest of the run.
+struct ArrivedRecord {
+  Record header;  // Holds no marks.
+  std::vector<std::pair<QString, int>> marks;
+
+  // The whole record, whose pupils' names the program keeps from now on.
+  Record Accept() &&;
+};
+
 // Takes the bytes of one connection in any pieces, and trusts none of them.
 class MessageParser {
  public:
@@ -17,7 +27,7 @@ class MessageParser {
 
   // The next record, fit to be saved, or why its message is refused; nothing while more bytes are
   // needed. After a refusal there is no telling where a further message would begin.
-  std::optional<Result<Record>> Next();
+  std::optional<Result<ArrivedRecord>> Next();
 
   bool IsInsideMessage() const { return !lines_.isEmpty() || !unread_.isEmpty(); }
 
@@ -28,8 +38,7 @@ class MessageParser {
 
 // Refuses a record of a school that the lists do not hold, and one sent in the name of a teacher
 // for whom the lists hold another PIN. A name that differs from a listed one only in its blanks,
-// its capitals or Latin letters in the place of Cyrillic ones needs that teacher's PIN too. The
-// record keeps the name as it was sent.
+// its capitals or Latin letters in the place of Cyrillic ones needs that teacher's PIN too.
 Status CheckSender(const Record& record, const ListsTable& lists);
 
 }  // namespace keron

@@ -96,7 +96,7 @@ void RecordServer::ServeAll() {
 
 bool RecordServer::Serve(Connection& connection) {
   connection.parser.Feed(connection.socket->readAll());
-  while (std::optional<Result<Record>> record = connection.parser.Next()) {
+  while (std::optional<Result<ArrivedRecord>> record = connection.parser.Next()) {
     const Status stored = record->ok() ? store_(std::move(**record)) : record->error();
     if (!stored.ok()) {
       emit Refused(connection.sender, stored.error().message);

@@ -17,7 +17,7 @@ class RecordServer : public QObject {
   static constexpr int kMostConnections = 128;
 
   // Stores a well-formed record, or says why it will not.
-  using Store = std::function<Status(Record record)>;
+  using Store = std::function<Status(ArrivedRecord record)>;
 
   // A connection that has brought no whole message for `patience` is closed.
   RecordServer(Store store, std::chrono::milliseconds patience);

@@ -21,7 +21,7 @@ NetworkExchange::NetworkExchange(const DataFolder& data, JournalDocument& docume
       document_(document),
       card_(card),
       strip_(strip),
-      server_([this](Record record) { return Store(std::move(record)); },
+      server_([this](ArrivedRecord record) { return Store(std::move(record)); },
               intervals.server_patience),
       client_(intervals.connect_tick) {
   connect(&data, &DataFolder::ListsChanged, this, &NetworkExchange::FollowLists);
@@ -81,8 +81,12 @@ void NetworkExchange::SwitchServer(bool on) {
   ShowMessage(strip_.frame->window(), listening.error().message);
 }
 
-Status NetworkExchange::Store(Record record) {
-  if (Status checked = CheckSender(record, data_.lists()); !checked.ok()) return checked;
+// A teacher's name that only looks like a listed one is stored as it was sent: the record stays
+// the one that the sender's journal holds, and the listed spelling would let it replace, without a
+// question, a record that it does not name.
+Status NetworkExchange::Store(ArrivedRecord arrived) {
+  if (Status checked = CheckSender(arrived.header, data_.lists()); !checked.ok()) return checked;
+  Record record = std::move(arrived).Accept();
   record.date = std::min(record.date, data_.Today());
   document_.Receive(std::move(record));
   return {};

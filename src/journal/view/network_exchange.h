@@ -29,7 +29,7 @@ class NetworkExchange : public QObject {
   void SwitchOff();
 
   void SwitchServer(bool on);
-  Status Store(Record record);
+  Status Store(ArrivedRecord arrived);
   void ShowRefusal(const QString& sender, const QString& reason);
 
   void SwitchClient(bool on);

@@ -87,11 +87,11 @@ TEST(PossibleValues, EveryRecordTheProgramMakesIsLoadedAndReceived) {
   for (Record record : journal) {
     MessageParser parser;
     parser.Feed(EncodeRecordMessage(record));
-    const std::optional<Result<Record>> received = parser.Next();
+    std::optional<Result<ArrivedRecord>> received = parser.Next();
     ASSERT_TRUE(received && IsOk(*received)) << record.class_key.Joined().toStdString();
     // A line cannot hold a line break, and the receiver takes no control character.
     for (const char16_t blanked : {u'\t', u'\r', u'\n'}) record.topic.replace(blanked, u' ');
-    EXPECT_EQ(**received, record);
+    EXPECT_EQ(std::move(**received).Accept(), record);
   }
 }
 

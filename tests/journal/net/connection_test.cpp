@@ -15,8 +15,8 @@ class ConnectionTest : public testing::Test {
  protected:
   explicit ConnectionTest(std::chrono::milliseconds patience = 1h)
       : server_(
-            [this](Record record) {
-              stored_.push_back(std::move(record));
+            [this](ArrivedRecord record) {
+              stored_.push_back(std::move(record).Accept());
               return Status();
             },
             patience) {

@@ -22,9 +22,9 @@ Parsed Parse(const QByteArrayList& pieces) {
   Parsed parsed;
   for (const QByteArray& piece : pieces) {
     parser.Feed(piece);
-    while (const auto next = parser.Next()) {
+    while (auto next = parser.Next()) {
       if (!next->ok()) return {parsed.records, next->error().message};
-      parsed.records.push_back(**next);
+      parsed.records.push_back(std::move(**next).Accept());
     }
   }
   return parsed;
