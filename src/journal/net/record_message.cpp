@@ -135,15 +135,16 @@ Result<ArrivedRecord> ParseRecord(const QStringList& lines, int pupils) {
   return arrived;
 }
 
-// A name as a reader of the reports sees it: blanks, capitals and Latin letters that look like
-// Cyrillic ones make no difference.
+// A name as a reader of the reports sees it: blanks, capitals, Latin letters that look like
+// Cyrillic ones and the several apostrophes and dashes make no difference.
 QString LookOfName(const QString& name) {
-  static constexpr std::u16string_view kLatin = u"ABCEHIKMOPTXYaceiopxy";
-  static constexpr std::u16string_view kCyrillic = u"АВСЕНІКМОРТХУасеіорху";
+  static constexpr std::u16string_view kLookAlikes = u"ABCEHIKMOPTXYaceiopxy’‘`ʼ–—";
+  static constexpr std::u16string_view kLooksAs = u"АВСЕНІКМОРТХУасеіорху''''--";
+  static_assert(kLookAlikes.size() == kLooksAs.size());
   QString look = name.simplified();
   for (QChar& character : look) {
-    const size_t twin = kLatin.find(character.unicode());
-    if (twin != std::u16string_view::npos) character = kCyrillic[twin];
+    const size_t twin = kLookAlikes.find(character.unicode());
+    if (twin != std::u16string_view::npos) character = kLooksAs[twin];
   }
   return look.toCaseFolded();
 }

@@ -207,8 +207,10 @@ TEST(RecordMessage, ASenderIsCheckedAgainstTheLists) {
 
 TEST(RecordMessage, ANameThatLooksLikeAListedTeachersNeedsItsPin) {
   ListsTable lists;
-  lists.Put("KX-3", TeacherList{.teachers = {{"Вовк І.І.", TeacherCode::FromText("11234Aн")},
-                                             {"Сокіл О.О.", TeacherCode()}}});
+  lists.Put("KX-3",
+            TeacherList{.teachers = {{"Вовк І.І.", TeacherCode::FromText("11234Aн")},
+                                     {"Сокіл О.О.", TeacherCode()},
+                                     {"Дем'ян-Бір Л.Л.", TeacherCode::FromText("11234Aн")}}});
   lists.Put("KX-7", TeacherList{.teachers = {{"Ромах Е.Т.", TeacherCode::FromText("15678Aн")}}});
   constexpr const char* kRight = "11234Aн";
   constexpr const char* kWrong = "10000Aн";
@@ -225,6 +227,8 @@ TEST(RecordMessage, ANameThatLooksLikeAListedTeachersNeedsItsPin) {
       {"KX-3", "Вовк I.I.", kRight, true},
       {"KX-3", "BOBK i.i.", kWrong, false},
       {"KX-3", " ВОВК  I.I. ", kRight, true},
+      {"KX-3", "Дем’ян–Бір Л.Л.", kWrong, false},
+      {"KX-3", "Дем`ян-Бір Л.Л.", kRight, true},
       // Another name, and the look-alike of a teacher who has no PIN, are let through as before.
       {"KX-3", "Вовк І.Б.", kWrong, true},
       {"KX-3", "Вовчок І.І.", kWrong, true},
