@@ -38,7 +38,8 @@ class MessageParser {
 
 // Refuses a record of a school that the lists do not hold, and one sent in the name of a teacher
 // for whom the lists hold another PIN. A name that differs from a listed one only in its blanks,
-// its capitals or Latin letters in the place of Cyrillic ones needs that teacher's PIN too.
+// its capitals, Latin letters in the place of Cyrillic ones or the kind of its apostrophes and
+// dashes needs that teacher's PIN too.
 Status CheckSender(const Record& record, const ListsTable& lists);
 
 }  // namespace keron
