@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <string_view>
-#include <vector>
 
 #include "base/cp1251.h"
 #include "journal/data/names.h"
@@ -149,25 +148,6 @@ QString LookOfName(const QString& name) {
   return look.toCaseFolded();
 }
 
-// The PINs, empty where there is none, of the teachers of these lists who bear the name or, when
-// none does, of those whose names look like it.
-QStringList PinsOfTeachersNamed(const std::vector<const TeacherList*>& lists, const QString& name) {
-  QStringList pins;
-  for (const TeacherList* list : lists) {
-    const auto named =
-        std::ranges::find(list->teachers.rbegin(), list->teachers.rend(), name, &Teacher::name);
-    if (named != list->teachers.rend()) pins.append(named->code.Pin());
-  }
-  if (!pins.isEmpty()) return pins;
-  const QString look = LookOfName(name);
-  for (const TeacherList* list : lists) {
-    for (const Teacher& teacher : list->teachers) {
-      if (LookOfName(teacher.name) == look) pins.append(teacher.code.Pin());
-    }
-  }
-  return pins;
-}
-
 }  // namespace
 
 QByteArray EncodeRecordMessage(const Record& record) {
@@ -217,19 +197,19 @@ Status CheckSender(const Record& record, const ListsTable& lists) {
     return Error{"школи " + record.school + " немає у списках"};
   }
   // The reports know a teacher by name alone, so a name that the record's school does not list is
-  // guarded by the PINs that it has in the others.
+  // guarded by the PINs of every school's teachers whose names look like it, its namesakes among
+  // them.
   QStringList pins;
-  if (const TeacherList* own = lists.Last<TeacherList>(record.school)) {
-    pins = PinsOfTeachersNamed({own}, record.teacher);
-  }
-  if (pins.isEmpty()) {
-    std::vector<const TeacherList*> all;
+  if (const Teacher* teacher = lists.FindTeacher(record.school, record.teacher)) {
+    pins.append(teacher->code.Pin());
+  } else {
+    const QString look = LookOfName(record.teacher);
     for (const SchoolList& list : lists.lists) {
-      if (std::holds_alternative<TeacherList>(list.content)) {
-        all.push_back(lists.Last<TeacherList>(list.school));
+      if (!std::holds_alternative<TeacherList>(list.content)) continue;
+      for (const Teacher& teacher : lists.Last<TeacherList>(list.school)->teachers) {
+        if (LookOfName(teacher.name) == look) pins.append(teacher.code.Pin());
       }
     }
-    pins = PinsOfTeachersNamed(all, record.teacher);
   }
   pins.removeAll(QString());
   if (pins.isEmpty() || pins.contains(record.teacher_code.Pin())) return {};

@@ -210,8 +210,12 @@ TEST(RecordMessage, ANameThatLooksLikeAListedTeachersNeedsItsPin) {
   lists.Put("KX-3",
             TeacherList{.teachers = {{"Вовк І.І.", TeacherCode::FromText("11234Aн")},
                                      {"Сокіл О.О.", TeacherCode()},
+                                     {"Ткач Б.Б.", TeacherCode()},
                                      {"Дем'ян-Бір Л.Л.", TeacherCode::FromText("11234Aн")}}});
-  lists.Put("KX-7", TeacherList{.teachers = {{"Ромах Е.Т.", TeacherCode::FromText("15678Aн")}}});
+  constexpr const char* kOtherSchools = "15678Aн";
+  lists.Put("KX-7",
+            TeacherList{.teachers = {{"Ромах Е.Т.", TeacherCode::FromText(kOtherSchools)},
+                                     {"Сокіл О.О.", TeacherCode::FromText(kOtherSchools)}}});
   constexpr const char* kRight = "11234Aн";
   constexpr const char* kWrong = "10000Aн";
   const std::tuple<const char*, const char*, const char*, bool> cases[] = {
@@ -232,10 +236,14 @@ TEST(RecordMessage, ANameThatLooksLikeAListedTeachersNeedsItsPin) {
       // Another name, and the look-alike of a teacher who has no PIN, are let through as before.
       {"KX-3", "Вовк І.Б.", kWrong, true},
       {"KX-3", "Вовчок І.І.", kWrong, true},
-      {"KX-3", "СОКІЛ O.O.", kWrong, true},
-      // A name that its own school does not list is guarded by the other schools' look-alikes.
+      {"KX-3", "ТКАЧ Б.Б.", kWrong, true},
+      // A name that the record's school lists is guarded by its PIN there; any other by those of
+      // the look-alikes in every school.
+      {"KX-3", "Сокіл О.О.", kWrong, true},
+      {"KX-3", "СОКІЛ O.O.", kWrong, false},
+      {"KX-3", "СОКІЛ O.O.", kOtherSchools, true},
       {"KX-3", "POMAX E.T.", kWrong, false},
-      {"KX-3", "POMAX E.T.", "15678Aн", true},
+      {"KX-3", "POMAX E.T.", kOtherSchools, true},
   };
   for (const auto& [school, teacher, code, is_accepted] : cases) {
     const Record record{
