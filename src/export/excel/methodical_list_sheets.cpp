@@ -7,18 +7,26 @@ namespace {
 
 constexpr char kListsLegend[] = "Списки учнів";
 
-// Neighbouring records alternate in colour.
+// Neighbouring records alternate in colour. The names under a record's marks stay on its page.
 void TintBlocks(Sheet& sheet, const CellTable& table) {
   fill::Color tint = fill::kNone;
+  std::optional<RowBlock> block;
+  const auto end_block = [&] {
+    if (block) sheet.KeepRowsTogether(*block);
+  };
   for (int table_row = 2; table_row < table.rows(); ++table_row) {
     const int row = SheetRow(table_row);
     if (const int number = table.At(0, table_row).toInt()) {
       tint = number % 2 == 1 ? fill::kPaleCyan : fill::kCream;
       sheet.Area(kA, row, kW, row).Edge(Side::kTop);
+      end_block();
+      block = RowBlock{.top = row, .bottom = row, .last_heading_column = kH};  // № to СБ.
     }
+    if (block) block->bottom = row;
     sheet.Area(kA, row, kW, row).Edge(Side::kRight);
     sheet.Area(kB, row, kW, row).Fill(tint);
   }
+  end_block();
 }
 
 void WriteSources(Sheet& sheet, const std::vector<SourceLine>& sources) {

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
 #include <numeric>
 #include <tuple>
 
@@ -34,7 +35,20 @@ struct Line {
   std::vector<double> lengths;
   int last_repeated = 0;  // Those up to it that each page after the first repeats; 0 for none.
   int first_repeated = 0;
-  std::vector<std::pair<int, int>> merges;  // The first and last of each merge over several.
+  // Of each position, the first and last of each merge or block that holds it and the one before.
+  std::vector<std::vector<std::pair<int, int>>> kept_with_previous;
+
+  void KeepTogether(int first, int last) {
+    if (last <= first) return;
+    kept_with_previous.resize(lengths.size() + 1);
+    for (int at = first + 1; at <= std::min(last, count()); ++at) {
+      kept_with_previous[at].emplace_back(first, last);
+    }
+  }
+  const std::vector<std::pair<int, int>>& KeptWithPrevious(int at) const {
+    static const std::vector<std::pair<int, int>> kNone;
+    return at < std::ssize(kept_with_previous) ? kept_with_previous[at] : kNone;
+  }
 
   int count() const { return static_cast<int>(lengths.size()); }
   double Length(int first, int last) const {
@@ -49,9 +63,7 @@ Line ColumnLine(const Sheet& sheet) {
   for (int column = kA; column <= sheet.columns(); ++column) {
     line.lengths.push_back(ColumnLength(WidthForNumbers(sheet, column)));
   }
-  for (const CellRange& merge : sheet.merges()) {
-    if (merge.right > merge.left) line.merges.emplace_back(merge.left, merge.right);
-  }
+  for (const CellRange& merge : sheet.merges()) line.KeepTogether(merge.left, merge.right);
   return line;
 }
 
@@ -59,9 +71,8 @@ Line RowLine(const Sheet& sheet) {
   Line line{.lengths = WrittenRowHeights(sheet),
             .last_repeated = sheet.print_titles().last_row,
             .first_repeated = sheet.print_titles().first_row};
-  for (const CellRange& merge : sheet.merges()) {
-    if (merge.bottom > merge.top) line.merges.emplace_back(merge.top, merge.bottom);
-  }
+  for (const CellRange& merge : sheet.merges()) line.KeepTogether(merge.top, merge.bottom);
+  for (const RowBlock& block : sheet.row_blocks()) line.KeepTogether(block.top, block.bottom);
   return line;
 }
 
@@ -79,8 +90,8 @@ int RepeatableColumns(const Line& columns, double room) {
 }
 
 // The first of each page after the first, when each page holds `room` and those after the first
-// begin with `repeated`. A break is moved back before a merge that it would cut, unless the merge
-// is too long for a page.
+// begin with `repeated`. A break is moved back before a merge or block that it would cut, unless
+// that is too long for a page.
 std::vector<int> Breaks(const Line& line, double room, double repeated) {
   std::vector<int> breaks;
   int start = 1;
@@ -88,14 +99,13 @@ std::vector<int> Breaks(const Line& line, double room, double repeated) {
   for (int next = 1; next <= line.count(); ++next) {
     const double length = line.lengths[next - 1];
     if (used + length > room && next > start) {
+      // Back to the earliest first of what it would cut, and again from there.
       int at = next;
-      for (bool moved = true; moved;) {
-        moved = false;
-        for (const auto& [first, last] : line.merges) {
-          if (first < at && at <= last && first > start &&
-              repeated + line.Length(first, last) <= room) {
+      for (int from = 0; from != at;) {
+        from = at;
+        for (const auto& [first, last] : line.KeptWithPrevious(from)) {
+          if (first > start && first < at && repeated + line.Length(first, last) <= room) {
             at = first;
-            moved = true;
           }
         }
       }
@@ -129,6 +139,24 @@ std::vector<int> BalancedBreaks(const Line& line, double room, double repeated) 
   return best;
 }
 
+// A page across that would hold a single column of its own takes the last of the page before,
+// where it has room for it and that page keeps two.
+void AvoidSingleColumns(const Line& line, std::vector<int>& breaks, double room,
+                        int last_repeated) {
+  const double repeated = last_repeated > 0 ? line.Length(1, last_repeated) : 0;
+  for (size_t page = 0; page < breaks.size(); ++page) {
+    const int start = breaks[page];
+    const int end = page + 1 < breaks.size() ? breaks[page + 1] : line.count() + 1;
+    const int previous = page > 0 ? breaks[page - 1] : 1;
+    const bool is_single = end - start < 2;
+    const bool can_give = start - 1 - std::max(previous, last_repeated + 1) >= 2;
+    if (is_single && can_give && line.KeptWithPrevious(start - 1).empty() &&
+        repeated + line.Length(start - 1, end - 1) <= room) {
+      --breaks[page];
+    }
+  }
+}
+
 // Whether each page across holds two columns of its own at least, and the last is a quarter full.
 bool IsBalanced(const Line& line, const std::vector<int>& breaks, double room, int last_repeated) {
   if (breaks.empty()) return true;
@@ -143,10 +171,11 @@ bool IsBalanced(const Line& line, const std::vector<int>& breaks, double room, i
   return repeated + line.Length(breaks.back(), line.count()) >= kFullEnough * room;
 }
 
-// A title that runs on beyond the repeated columns would be cut at their edge on each page across,
-// so it is wrapped within them instead.
-void KeepTitlesWithin(Sheet& sheet, int last_column) {
+// A title that runs on beyond those columns would be cut at their edge, or print on a page of its
+// own, so it is wrapped within them instead. Returns whether any was.
+bool KeepTitlesWithin(Sheet& sheet, int last_column) {
   constexpr double kNarrowest = 10;  // Narrower, a title would take a line for each word.
+  bool wrapped = false;
   for (int row = 1; row < sheet.print_titles().first_row; ++row) {
     for (int column = kA; column <= last_column; ++column) {
       const SheetCell& cell = sheet.At(column, row);
@@ -160,8 +189,24 @@ void KeepTitlesWithin(Sheet& sheet, int last_column) {
       }
       if (!is_free || room < kNarrowest || OneLineWidth(cell) <= room) continue;
       sheet.Area(column, row, last_column, row).Merge().Wrap().Align(VAlign::kTop);
+      wrapped = true;
     }
   }
+  return wrapped;
+}
+
+// The size of the smallest text that the sheet shows, in points.
+int SmallestText(const Sheet& sheet) {
+  int smallest = std::numeric_limits<int>::max();
+  for (int row = 1; row <= sheet.rows(); ++row) {
+    for (int column = kA; column <= sheet.columns(); ++column) {
+      const SheetCell& cell = sheet.At(column, row);
+      for (int i = 0; i < cell.text.size(); ++i) {
+        if (!cell.text[i].isSpace()) smallest = std::min<int>(smallest, cell.FontAt(i).size);
+      }
+    }
+  }
+  return smallest;
 }
 
 struct Plan {
@@ -180,12 +225,13 @@ Plan PlanAt(const Line& columns, const Line& rows, bool landscape, int scale, bo
   Plan plan{.page = {.landscape = landscape, .scale = scale}};
   PageSetup& page = plan.page;
 
+  const int last_repeated = RepeatableColumns(columns, room_across);
+  page.repeated.last_column = last_repeated;
   if (!one_wide) {
-    const int last_repeated = RepeatableColumns(columns, room_across);
     const double repeated = last_repeated > 0 ? columns.Length(1, last_repeated) : 0;
     page.column_breaks = BalancedBreaks(columns, room_across, repeated);
+    AvoidSingleColumns(columns, page.column_breaks, room_across, last_repeated);
     plan.is_balanced = IsBalanced(columns, page.column_breaks, room_across, last_repeated);
-    if (!page.column_breaks.empty()) page.repeated.last_column = last_repeated;
   }
   const double repeated = Repeatable(rows, room_down);
   page.row_breaks = Breaks(rows, room_down, repeated);
@@ -193,42 +239,56 @@ Plan PlanAt(const Line& columns, const Line& rows, bool landscape, int scale, bo
     page.repeated.first_row = rows.first_repeated;
     page.repeated.last_row = rows.last_repeated;
   }
-  page.fits_width = one_wide && page.row_breaks.empty();
   return plan;
 }
 
+// The last column of the first page across.
+int FirstPageEnd(const Sheet& sheet, const PageSetup& page) {
+  return page.column_breaks.empty() ? sheet.columns() : page.column_breaks.front() - 1;
+}
+
 }  // namespace
+
+int LegibleScale(const Sheet& sheet) {
+  const int smallest = SmallestText(sheet);
+  if (smallest == std::numeric_limits<int>::max()) return kLegibleScale;
+  return std::max(kLegibleScale, (100 * kSmallestPrintedText + smallest - 1) / smallest);
+}
 
 PageSetup FitToPaper(const Sheet& sheet) {
   const Line columns = ColumnLine(sheet);
   const Line rows = RowLine(sheet);
   const double width = columns.Length(1, columns.count());
+  const int legible = std::min(LegibleScale(sheet), 100);
 
   std::optional<Plan> best;
   for (const bool landscape : {false, true}) {
     const double room = landscape ? kPrintedHeight : kPrintedWidth;
     const int fitting = width > room ? static_cast<int>(std::floor(100 * room / width)) : 100;
-    const auto consider = [&](int scale, bool one_wide) {
-      Plan plan = PlanAt(columns, rows, landscape, scale, one_wide);
+    for (int scale = legible; scale <= 100; ++scale) {
+      Plan plan = PlanAt(columns, rows, landscape, scale, scale <= fitting);
       if (!best || plan.Order() < best->Order()) best = std::move(plan);
-    };
-    if (fitting >= kLegibleScale) {
-      consider(fitting, true);
-      continue;
     }
-    for (int scale = kLegibleScale; scale <= 100; ++scale) consider(scale, false);
   }
   return best->page;
 }
 
 PrintedSheet LayOnPaper(const Sheet& sheet) {
   PrintedSheet printed{.sheet = sheet, .page = FitToPaper(sheet)};
-  if (const int last_repeated = printed.page.repeated.last_column; last_repeated > 0) {
-    KeepTitlesWithin(printed.sheet, last_repeated);
+  // Wrapping makes rows higher, and the pages may then change; it is not undone.
+  for (int pass = 0; pass < 2; ++pass) {
+    const PageSetup& page = printed.page;
+    bool wrapped = false;
+    if (page.pages_across() > 1 && page.repeated.last_column > 0) {
+      wrapped |= KeepTitlesWithin(printed.sheet, page.repeated.last_column);
+    }
+    wrapped |= KeepTitlesWithin(printed.sheet, FirstPageEnd(printed.sheet, page));
+    if (!wrapped) break;
     printed.page = FitToPaper(printed.sheet);
   }
   printed.heights = WrittenRowHeights(printed.sheet);
   printed.sheet.CutMerges(printed.page.row_breaks, printed.page.column_breaks);
+  printed.sheet.RepeatBlockHeadings(printed.page.row_breaks);
   return printed;
 }
 

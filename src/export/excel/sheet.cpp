@@ -78,6 +78,23 @@ void Sheet::CutMerges(const std::vector<int>& rows, const std::vector<int>& colu
   merges_ = std::move(kept);
 }
 
+void Sheet::RepeatBlockHeadings(const std::vector<int>& rows) {
+  for (const RowBlock& block : row_blocks_) {
+    const auto first = std::ranges::upper_bound(rows, block.top);
+    for (auto at = first; at != rows.end() && *at <= block.bottom; ++at) {
+      for (int column = kA; column <= block.last_heading_column; ++column) {
+        const SheetCell& heading = At(column, block.top);
+        const SheetCell& cell = At(column, *at);
+        if (heading.text.isEmpty() || !cell.text.isEmpty() || cell.is_merged) continue;
+        SheetCell& shown = Edit(column, *at);
+        shown.text = heading.text;
+        shown.character_fonts = heading.character_fonts;
+        shown.stays_text = heading.stays_text;
+      }
+    }
+  }
+}
+
 void Sheet::LayOver(const Sheet& under) {
   for (int row = 1; row <= under.rows(); ++row) {
     for (int column = kA; column <= under.columns(); ++column) {

@@ -100,6 +100,13 @@ struct PrintTitles {
   bool operator==(const PrintTitles&) const = default;
 };
 
+// Rows that say one thing, such as a record and the names under its marks.
+struct RowBlock {
+  int top = 0;
+  int bottom = 0;
+  int last_heading_column = 0;  // Its first row's cells from column A up to it name the block.
+};
+
 class Sheet {
  public:
   static constexpr double kStandardWidth = 8.43;
@@ -122,9 +129,16 @@ class Sheet {
   // The columns that say whose row it is, repeated on each page across.
   void RepeatColumnsUpTo(int column) { print_titles_.last_column = column; }
 
+  // A page break falls before the block, unless a page cannot hold it.
+  void KeepRowsTogether(const RowBlock& block) { row_blocks_.push_back(block); }
+  const std::vector<RowBlock>& row_blocks() const { return row_blocks_; }
+
   // Cuts each merge that crosses those rows or columns into pieces that begin at them; each piece
   // shows the text of the whole.
   void CutMerges(const std::vector<int>& rows, const std::vector<int>& columns);
+  // Where one of those rows falls within a block, it shows the block's heading texts in the cells
+  // that it leaves empty.
+  void RepeatBlockHeadings(const std::vector<int>& rows);
 
   // Shows the texts of `under`, without their looks, wherever nothing has been written or merged.
   void LayOver(const Sheet& under);
@@ -156,6 +170,7 @@ class Sheet {
   std::map<int, double> widths_;
   std::map<int, double> heights_;
   PrintTitles print_titles_;
+  std::vector<RowBlock> row_blocks_;
 };
 
 }  // namespace keron

@@ -80,11 +80,9 @@ class SheetWriter {
     worksheet_set_paper(target_, kA4);
     worksheet_set_margins(target_, kPageMargin, kPageMargin, kPageMargin, kPageMargin);
     if (page.landscape) worksheet_set_landscape(target_);
-    // The spreadsheet program finds the scale that fits the width, with its own fonts. A sheet
-    // over several pages has its scale fixed, since the spreadsheet program would not keep the
-    // page breaks otherwise.
-    if (page.fits_width) worksheet_fit_to_pages(target_, 1, 0);
-    if (!page.fits_width) worksheet_set_print_scale(target_, page.scale);
+    // A scale that the spreadsheet program fitted would ignore the page breaks, and with wider
+    // fonts would shrink the text below what stays legible.
+    worksheet_set_print_scale(target_, page.scale);
     std::vector<lxw_row_t> rows(page.row_breaks.begin(), page.row_breaks.end());
     std::vector<lxw_col_t> columns(page.column_breaks.begin(), page.column_breaks.end());
     if (!rows.empty()) {

@@ -1,13 +1,16 @@
-// Where the big tables break into pages: the school report of a school of 33 classes, and the
-// summary form.
+// Where the big tables break into pages: the reports of a school of 33 classes and of the samples.
 #include <cmath>
 
 #include "export/excel/methodical_sheets.h"
 #include "export/excel/page_setup.h"
 #include "export/excel/school_sheet.h"
 #include "export/excel/sheet_metrics.h"
+#include "export/excel/teacher_sheets.h"
+#include "methodical/name_lists.h"
+#include "methodical/score_table.h"
 #include "methodical/summary_form.h"
 #include "reports/school/school_tables.h"
+#include "reports/teacher/teacher_standings.h"
 #include "support/samples.h"
 
 namespace keron {
@@ -16,14 +19,19 @@ namespace {
 constexpr char kSchool[] = "KX-3";
 constexpr int kClasses = 33;
 constexpr int kPupilsInClass = 30;
+constexpr int kTeachers = 40;
+
+QString TeacherName(int index) { return QString("Гайдай-Коваленко %1 А.А.").arg(index + 1); }
 
 // 33 classes of 30 pupils, who write two works in each of four subjects, each pupil near a level
-// of their own.
+// of their own, for 40 teachers.
 Sample BigSchool() {
   const QStringList subjects = {"Алгебра", "Геометрія", "Фізика", "Хімія"};
   Sample school;
   school.lists.schools = {kSchool};
-  school.lists.Put(kSchool, TeacherList{.institution = "Ліцей № 3", .teachers = {{"Гайдай А.А."}}});
+  TeacherList staff{.institution = "Ліцей № 3"};
+  for (int index = 0; index < kTeachers; ++index) staff.teachers.push_back({TeacherName(index)});
+  school.lists.Put(kSchool, staff);
   school.lists.Put(kSchool, SubjectList{FormulaKind::kWeighted, subjects});
   for (int index = 0; index < kClasses; ++index) {
     PupilList list{{index / 3 + 1, ClassLetters()[index % 3]}, {}};
@@ -35,7 +43,7 @@ Sample BigSchool() {
       Record record{.school = kSchool,
                     .class_key = list.class_key,
                     .subject = subjects[work % subjects.size()],
-                    .teacher = "Гайдай А.А.",
+                    .teacher = TeacherName((index + work) % kTeachers),
                     .kind = ControlTypes().first(),
                     .date = QDate(2025, 9, 1).addDays(index + 40 * work)};
       for (int pupil = 0; pupil < kPupilsInClass; ++pupil) {
@@ -76,8 +84,21 @@ PrintedSheet ExpectWholeOnPages(const Sheet& sheet) {
   const double scale = page.scale / 100.0;
   const double width = (page.landscape ? 841.9 : 595.3) - 2 * 72 * kPageMargin;
   const double height = (page.landscape ? 595.3 : 841.9) - 2 * 72 * kPageMargin;
+  // No text prints under 6 points, nor anything under 70 %.
   EXPECT_GE(page.scale, kLegibleScale);
-  EXPECT_TRUE(page.fits_width == (page.pages_across() == 1 && page.pages_down() == 1));
+  int smallest = 100;
+  for (int row = 1; row <= sheet.rows(); ++row) {
+    for (int column = kA; column <= sheet.columns(); ++column) {
+      for (const TextRun& run : sheet.At(column, row).Runs()) {
+        if (!run.text.trimmed().isEmpty()) smallest = std::min<int>(smallest, run.font.size);
+      }
+    }
+  }
+  EXPECT_GE(smallest * scale, kSmallestPrintedText - 1e-9) << smallest << " pt at " << page.scale;
+  // Whose row it is shows on every page, also where a wider spreadsheet program breaks it across.
+  if (page.pages_across() * page.pages_down() > 1 && sheet.print_titles().last_column > 0) {
+    EXPECT_GT(page.repeated.last_column, 0);
+  }
 
   std::vector<double> widths;
   for (int column = kA; column <= printed.sheet.columns(); ++column) {
@@ -202,6 +223,130 @@ TEST(PageBreaks, KeepEachPairOfTheSummaryFormOnOnePageAndItsRecordsColumnsOnEach
     if (printed.page.pages_across() > 1) {
       EXPECT_GE(printed.page.repeated.last_column, kE);
     }
+  }
+}
+
+CellTable TableOf(const auto& source) {
+  CellTable table(source.shape());
+  for (int row = 0; row < table.rows(); ++row) {
+    for (int column = 0; column < table.columns(); ++column) {
+      table.Set(column, row, source.Text(column, row));
+    }
+  }
+  return table;
+}
+
+Sheet NamesByMark(const Sample& school) {
+  const MethodicalForms forms = BuildMethodicalForms(school.journal, school.lists);
+  std::vector<SourceLine> lines;
+  for (const ListsSource& source : ListsSources(forms)) {
+    lines.push_back({source.Text(), static_cast<int>(source.values.size())});
+  }
+  return NamesByMarkSheet(BuildNamesByMark(forms, Repetitions::kKept), forms.institution, lines);
+}
+
+TEST(PageBreaks, RepeatWhoseRowItIsAndKeepTheTextLegibleOnEveryBigSheet) {
+  const Sample big = BigSchool();
+  const MethodicalForms forms = BuildMethodicalForms(big.journal, big.lists);
+  const TeacherStandings standings(BuildTeacherReport(big.journal, big.lists));
+  const struct {
+    const char* what;
+    Sheet sheet;
+    int repeated;  // At least these columns.
+  } sheets[] = {
+      {"counts", ScoreCountsSheet(TableOf(ScoreTable(forms, ScoreUnit::kPupils)), {}), kE},
+      {"percent", ScorePercentSheet(TableOf(ScoreTable(forms, ScoreUnit::kPercent)), {}), kE},
+      {"teachers", TeacherIndicatorsSheet(standings.Table(), {.title = "Рейтинг"}), kB},
+      {"summary with kinds and topics", SummarySheet(big, true), kE},
+  };
+  for (const auto& [what, sheet, repeated] : sheets) {
+    SCOPED_TRACE(what);
+    EXPECT_GE(ExpectWholeOnPages(sheet).page.repeated.last_column, repeated);
+  }
+}
+
+TEST(PageBreaks, FallBetweenTheRecordsOfTheNamesByRecord) {
+  const Sample big = BigSchool(), one_school = LoadSample(kOneSchool);
+  const Sample two_schools = LoadSample(kTwoSchools);
+  for (const Sample* school : {&big, &one_school, &two_schools}) {
+    const MethodicalForms forms = BuildMethodicalForms(school->journal, school->lists);
+    const Sheet sheet = NamesByRecordSheet(BuildNamesByRecord(forms).table, forms.institution);
+    const PrintedSheet printed = ExpectWholeOnPages(sheet);
+    EXPECT_GT(printed.page.pages_down(), 1);
+    // Each page opens with a record's first row, which its number names.
+    for (const int at : printed.page.row_breaks) {
+      EXPECT_FALSE(sheet.At(kA, at).text.isEmpty()) << at;
+    }
+  }
+}
+
+TEST(PageBreaks, LeaveNoPageAcrossWithASingleColumnOfItsOwn) {
+  // At 100 % the last column and the repeated two fill a page across, with no room for the one
+  // before it.
+  Sheet sheet;
+  sheet.SetPrintTitles({.first_row = 1, .last_row = 1, .last_column = kB});
+  sheet.Area(kA, 1, kB, 1).Width(10);
+  sheet.Area(kC, 1, kO, 1).Width(8);
+  sheet.Cell(kP, 1).Width(113);
+  for (int column = kA; column <= kP; ++column) sheet.Cell(column, 1).Text("Бал");
+  const PageSetup page = ExpectWholeOnPages(sheet).page;
+  ASSERT_EQ(page.pages_across(), 2);
+  EXPECT_EQ(page.column_breaks.front(), kO) << page.scale;
+  EXPECT_LT(page.scale, 100);
+}
+
+TEST(PageBreaks, RepeatTheHeadingOfARecordTooLongForAPage) {
+  Sheet sheet;
+  sheet.SetPrintTitles({.first_row = 1, .last_row = 1});
+  sheet.Cell(kA, 1).Text("№");
+  const auto record = [&](int top, int bottom, const QString& number) {
+    sheet.Cell(kA, top).Text(number);
+    sheet.Cell(kB, top).Text(" 5-А").AsText();
+    for (int row = top; row <= bottom; ++row) sheet.Cell(kC, row).Text("Гончар Леся");
+    sheet.KeepRowsTogether({.top = top, .bottom = bottom, .last_heading_column = kB});
+  };
+  // At any legible scale the first page ends within the second record, and the third is longer
+  // than a page.
+  record(2, 40, "1");
+  record(41, 90, "2");
+  record(91, 400, "3");
+  const PrintedSheet printed = LayOnPaper(sheet);
+  const std::vector<int>& breaks = printed.page.row_breaks;
+  ASSERT_GT(breaks.size(), 3);
+  EXPECT_EQ(breaks.front(), 41);
+  for (const int at : std::vector(breaks.begin() + 1, breaks.end())) {
+    EXPECT_EQ(printed.sheet.At(kA, at).text, "3") << at;
+    EXPECT_EQ(printed.sheet.At(kB, at).text, " 5-А") << at;
+    EXPECT_TRUE(printed.sheet.At(kB, at).stays_text) << at;
+    EXPECT_EQ(printed.sheet.At(kC, at).text, "Гончар Леся") << at;
+    EXPECT_EQ(printed.sheet.At(kA, at + 1).text, "") << "Only where a page begins";
+  }
+}
+
+TEST(PageBreaks, WrapTheSourcesOfTheNamesByMarkWithinTheFirstPage) {
+  const Sample big = BigSchool(), two_schools = LoadSample(kTwoSchools);
+  for (const Sample* school : {&big, &two_schools}) {
+    const PrintedSheet printed = ExpectWholeOnPages(NamesByMark(*school));
+    const PageSetup& page = printed.page;
+    const int last =
+        page.column_breaks.empty() ? printed.sheet.columns() : page.column_breaks.front() - 1;
+    bool has_wrapped = false;
+    for (int row = 3; row <= 6; ++row) {
+      // A line that is not merged may run on over the empty cells of the first page.
+      const SheetCell& cell = printed.sheet.At(kB, row);
+      const CellRange place = printed.sheet.MergeAt(kB, row);
+      EXPECT_LE(place.right, last) << row;
+      double width = 0;
+      for (int column = kB; column <= (cell.is_merged ? place.right : last); ++column) {
+        width += printed.sheet.ColumnWidth(column);
+      }
+      if (OneLineWidth(cell) <= width) continue;
+      has_wrapped = true;
+      EXPECT_TRUE(cell.format.wrap) << row;
+      const double lines = std::ceil(OneLineWidth(cell) / width);
+      EXPECT_GE(printed.heights[row - 1], lines * 12) << row;
+    }
+    EXPECT_TRUE(has_wrapped) << "The teachers are many";
   }
 }
 

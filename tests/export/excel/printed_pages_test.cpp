@@ -31,8 +31,8 @@ TEST(PrintedPages, AreOnePageWideWhileThatStaysLegibleAndRepeatTheirTitlesOnEach
   } cases[] = {
       {"narrow", SheetOfSize(6, 10, 20), false, 1, 1},
       {"wider than upright", SheetOfSize(14, 12, 20), true, 1, 1},
-      // Upright it is smaller, but across it would take seven pages instead of four.
-      {"long and wider than upright", SheetOfSize(10, 12, 200), false, 1, 4},
+      // Upright it is smaller, but across it would take seven pages instead of three.
+      {"long and wider than upright", SheetOfSize(10, 12, 200), false, 1, 3},
       // Across, one page wide would shrink these to 73 % and 68 %. The second takes two pages
       // across either way, and across they are the larger.
       {"just legible one page wide", SheetOfSize(15, 12, 20), true, 1, 1},
@@ -43,17 +43,42 @@ TEST(PrintedPages, AreOnePageWideWhileThatStaysLegibleAndRepeatTheirTitlesOnEach
     EXPECT_EQ(pages.landscape, landscape) << what;
     EXPECT_EQ(pages.column_breaks.size() + 1, pages_across) << what;
     EXPECT_EQ(pages.row_breaks.size() + 1, pages_down) << what;
-    // A page that the spreadsheet program fitted itself would ignore the breaks.
-    EXPECT_EQ(pages.fits_width, pages_across == 1 && pages_down == 1) << what;
+    // A page that the spreadsheet program fitted itself would ignore the breaks, and with wider
+    // fonts than planned would shrink below the legible scale.
+    EXPECT_FALSE(pages.fits_width) << what;
     EXPECT_GE(pages.scale, 70) << what;
-    EXPECT_EQ(pages.titles, pages_across > 1 ? "$A:$B,$5:$6" : "$5:$6") << what;
+    // Also one page wide, for a spreadsheet program that draws it wider and breaks it across.
+    EXPECT_EQ(pages.titles, "$A:$B,$5:$6") << what;
+  }
+}
+
+TEST(PrintedPages, TakeTheFewestPagesThenTheLargestScaleAtWhichTheTextStaysLegible) {
+  Sheet small_type = SheetOfSize(15, 12, 20);
+  small_type.Area("C7").Text("7,50").Size(8);
+  const struct {
+    const char* what;
+    Sheet sheet;
+    int pages_across;
+    int pages_down;
+    int scale;
+  } cases[] = {
+      // 61 rows of 15,01 points on 784,3: two pages at 100 %.
+      {"one page at the largest scale that holds its rows", SheetOfSize(6, 10, 55), 1, 1, 85},
+      // One page wide at 73 % would print it at 5,8 points.
+      {"8-point text, at no less than 75 %", small_type, 2, 1, 100},
+  };
+  for (const auto& [what, sheet, pages_across, pages_down, scale] : cases) {
+    const PrintedPages pages = Printed(sheet);
+    EXPECT_EQ(pages.column_breaks.size() + 1, pages_across) << what;
+    EXPECT_EQ(pages.row_breaks.size() + 1, pages_down) << what;
+    EXPECT_EQ(pages.scale, scale) << what;
   }
 }
 
 TEST(PrintedPages, BreakBeforeAMergedCellAndCutOnlyWhatNoPageCanHold) {
   // Upright at 100 %, a page holds 52 rows of 15 points, and those after the first 50 under the
-  // two repeated rows of headings.
-  Sheet sheet = SheetOfSize(4, 10, 120);
+  // two repeated rows of headings. No smaller scale takes fewer than three pages.
+  Sheet sheet = SheetOfSize(4, 10, 143);
   sheet.Area("C50:C53").Merge().Text("57,1");
   sheet.Area("D40:D126").Merge().Text("12,5");
   const RecordingExporter exporter;
