@@ -77,14 +77,9 @@ bool Cuts(const std::vector<int>& breaks, int first, int last) {
   return std::ranges::any_of(breaks, [&](int at) { return first < at && at <= last; });
 }
 
-// Checks what the printed sheet promises, and returns it.
-PrintedSheet ExpectWholeOnPages(const Sheet& sheet) {
-  const PrintedSheet printed = LayOnPaper(sheet);
-  const PageSetup& page = printed.page;
-  const double scale = page.scale / 100.0;
-  const double width = (page.landscape ? 841.9 : 595.3) - 2 * 72 * kPageMargin;
-  const double height = (page.landscape ? 595.3 : 841.9) - 2 * 72 * kPageMargin;
-  // No text prints under 6 points, nor anything under 70 %.
+// No text prints under 6 points, nor anything under 70 %, and whose row it is shows on every page,
+// also where a wider spreadsheet program breaks it across.
+void ExpectLegible(const Sheet& sheet, const PageSetup& page) {
   EXPECT_GE(page.scale, kLegibleScale);
   int smallest = 100;
   for (int row = 1; row <= sheet.rows(); ++row) {
@@ -94,11 +89,39 @@ PrintedSheet ExpectWholeOnPages(const Sheet& sheet) {
       }
     }
   }
-  EXPECT_GE(smallest * scale, kSmallestPrintedText - 1e-9) << smallest << " pt at " << page.scale;
-  // Whose row it is shows on every page, also where a wider spreadsheet program breaks it across.
+  EXPECT_GE(smallest * page.scale / 100.0, kSmallestPrintedText - 1e-9)
+      << smallest << " pt at " << page.scale;
   if (page.pages_across() * page.pages_down() > 1 && sheet.print_titles().last_column > 0) {
     EXPECT_GT(page.repeated.last_column, 0);
   }
+}
+
+// Each fits, holds two columns of its own at least, and the last is a quarter full.
+void ExpectPagesAcross(const PageSetup& page, const std::vector<double>& widths, double width) {
+  const double scale = page.scale / 100.0;
+  const double repeated_width = Sum(widths, 1, page.repeated.last_column);
+  const std::vector<int> across = PageStarts(page.column_breaks, static_cast<int>(widths.size()));
+  for (size_t i = 0; i + 1 < across.size(); ++i) {
+    const double used = (i > 0 ? repeated_width : 0) + Sum(widths, across[i], across[i + 1] - 1);
+    EXPECT_LE(used * scale, width) << "page across " << i + 1;
+    const int own = across[i + 1] - std::max(across[i], page.repeated.last_column + 1);
+    if (across.size() > 2) {
+      EXPECT_GE(own, 2) << "page across " << i + 1;
+      if (i + 2 == across.size()) {
+        EXPECT_GE(used * scale, width / 4) << "the last page across";
+      }
+    }
+  }
+}
+
+// Checks what the printed sheet promises, and returns it.
+PrintedSheet ExpectWholeOnPages(const Sheet& sheet) {
+  const PrintedSheet printed = LayOnPaper(sheet);
+  const PageSetup& page = printed.page;
+  const double scale = page.scale / 100.0;
+  const double width = (page.landscape ? 841.9 : 595.3) - 2 * 72 * kPageMargin;
+  const double height = (page.landscape ? 595.3 : 841.9) - 2 * 72 * kPageMargin;
+  ExpectLegible(sheet, page);
 
   std::vector<double> widths;
   for (int column = kA; column <= printed.sheet.columns(); ++column) {
@@ -111,18 +134,7 @@ PrintedSheet ExpectWholeOnPages(const Sheet& sheet) {
                                      : 0;
 
   // Each page holds what falls between its breaks, so the spreadsheet program adds none.
-  const std::vector<int> across = PageStarts(page.column_breaks, printed.sheet.columns());
-  for (size_t i = 0; i + 1 < across.size(); ++i) {
-    const double used = (i > 0 ? repeated_width : 0) + Sum(widths, across[i], across[i + 1] - 1);
-    EXPECT_LE(used * scale, width) << "page across " << i + 1;
-    const int own = across[i + 1] - std::max(across[i], page.repeated.last_column + 1);
-    if (across.size() > 2) {
-      EXPECT_GE(own, 2) << "page across " << i + 1;
-      if (i + 2 == across.size()) {
-        EXPECT_GE(used * scale, width / 4) << "the last page across";
-      }
-    }
-  }
+  ExpectPagesAcross(page, widths, width);
   const std::vector<int> down = PageStarts(page.row_breaks, printed.sheet.rows());
   for (size_t i = 0; i + 1 < down.size(); ++i) {
     const double used = (i > 0 ? repeated_height : 0) + Sum(heights, down[i], down[i + 1] - 1);
