@@ -171,13 +171,16 @@ bool IsBalanced(const Line& line, const std::vector<int>& breaks, double room, i
   return repeated + line.Length(breaks.back(), line.count()) >= kFullEnough * room;
 }
 
-// A title that runs on beyond those columns would be cut at their edge, or print on a page of its
-// own, so it is wrapped within them instead. Returns whether any was.
-bool KeepTitlesWithin(Sheet& sheet, int last_column) {
+// A title that runs on beyond those columns would be cut at their edge, or, past the edge of the
+// page, print on a page of its own, so it is wrapped within them instead. Returns whether any was.
+// With `page_room`, in points, one that stays on the paper is left as it is.
+bool KeepTitlesWithin(Sheet& sheet, int last_column, double page_room = 0) {
   constexpr double kNarrowest = 10;  // Narrower, a title would take a line for each word.
   bool wrapped = false;
   for (int row = 1; row < sheet.print_titles().first_row; ++row) {
-    for (int column = kA; column <= last_column; ++column) {
+    double before = 0;  // On the page, left of the title.
+    for (int column = kA; column <= last_column;
+         before += ColumnLength(sheet.ColumnWidth(column++))) {
       const SheetCell& cell = sheet.At(column, row);
       if (cell.text.isEmpty() || cell.is_merged) continue;
       double room = 0;
@@ -187,7 +190,9 @@ bool KeepTitlesWithin(Sheet& sheet, int last_column) {
         is_free &= other == column ||
                    (sheet.At(other, row).text.isEmpty() && !sheet.At(other, row).is_merged);
       }
-      if (!is_free || room < kNarrowest || OneLineWidth(cell) <= room) continue;
+      const double width = OneLineWidth(cell);
+      const bool runs_off_page = page_room == 0 || before + ColumnLength(width) > page_room;
+      if (!is_free || room < kNarrowest || width <= room || !runs_off_page) continue;
       sheet.Area(column, row, last_column, row).Merge().Wrap().Align(VAlign::kTop);
       wrapped = true;
     }
@@ -282,7 +287,10 @@ PrintedSheet LayOnPaper(const Sheet& sheet) {
     if (page.pages_across() > 1 && page.repeated.last_column > 0) {
       wrapped |= KeepTitlesWithin(printed.sheet, page.repeated.last_column);
     }
-    wrapped |= KeepTitlesWithin(printed.sheet, FirstPageEnd(printed.sheet, page));
+    // One page wide, a title may run on over the paper beyond the table.
+    const double room = (page.landscape ? kPrintedHeight : kPrintedWidth) * 100 / page.scale;
+    wrapped |= KeepTitlesWithin(printed.sheet, FirstPageEnd(printed.sheet, page),
+                                page.pages_across() == 1 ? room : 0);
     if (!wrapped) break;
     printed.page = FitToPaper(printed.sheet);
   }

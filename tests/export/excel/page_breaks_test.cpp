@@ -96,6 +96,15 @@ void ExpectLegible(const Sheet& sheet, const PageSetup& page) {
   }
 }
 
+// In points, of each column.
+std::vector<double> ColumnWidths(const Sheet& sheet) {
+  std::vector<double> widths;
+  for (int column = kA; column <= sheet.columns(); ++column) {
+    widths.push_back(ColumnPoints(WidthForNumbers(sheet, column)));
+  }
+  return widths;
+}
+
 // Each fits, holds two columns of its own at least, and the last is a quarter full.
 void ExpectPagesAcross(const PageSetup& page, const std::vector<double>& widths, double width) {
   const double scale = page.scale / 100.0;
@@ -123,10 +132,7 @@ PrintedSheet ExpectWholeOnPages(const Sheet& sheet) {
   const double height = (page.landscape ? 595.3 : 841.9) - 2 * 72 * kPageMargin;
   ExpectLegible(sheet, page);
 
-  std::vector<double> widths;
-  for (int column = kA; column <= printed.sheet.columns(); ++column) {
-    widths.push_back(ColumnPoints(WidthForNumbers(printed.sheet, column)));
-  }
+  const std::vector<double> widths = ColumnWidths(printed.sheet);
   const std::vector<double>& heights = printed.heights;
   const double repeated_width = Sum(widths, 1, page.repeated.last_column);
   const double repeated_height = page.repeated.last_row > 0
@@ -206,7 +212,7 @@ TEST(PageBreaks, CutNoMergedCellOfTheSchoolReportThatAPageCanHold) {
   EXPECT_GT(printed.sheet.merges().size(), one_list.merges().size());
 }
 
-TEST(PageBreaks, KeepTheSamplesRankingsWhole) {
+TEST(PageBreaks, KeepTheSamplesTablesWhole) {
   for (const char* name : kSamples) {
     SCOPED_TRACE(name);
     const Sample sample = LoadSample(name);
@@ -215,6 +221,11 @@ TEST(PageBreaks, KeepTheSamplesRankingsWhole) {
         report.IsOfOneSchool() ? SchoolLayout::kOneList : SchoolLayout::kOneListOfSchools;
     ExpectWholeOnPages(
         SchoolReportSheet(BuildClassRanking(report).cells, {SchoolLayout::kClassRanking}));
+    const PrintedSheet averages = ExpectWholeOnPages(
+        SchoolReportSheet(BuildAveragesTable(report).cells, {SchoolLayout::kAverages, "Ліцей"}));
+    // One page wide, the title runs on over the paper beyond the narrow table.
+    EXPECT_EQ(averages.page.pages_across(), 1);
+    EXPECT_FALSE(averages.sheet.At("A1").is_merged);
     ExpectWholeOnPages(SchoolReportSheet(BuildOneListRanking(report).cells, {one_list}));
   }
 }
@@ -340,21 +351,29 @@ TEST(PageBreaks, WrapTheSourcesOfTheNamesByMarkWithinTheFirstPage) {
   for (const Sample* school : {&big, &two_schools}) {
     const PrintedSheet printed = ExpectWholeOnPages(NamesByMark(*school));
     const PageSetup& page = printed.page;
+    const double paper =
+        ((page.landscape ? 841.9 : 595.3) - 2 * 72 * kPageMargin) * 100 / page.scale;
     const int last =
         page.column_breaks.empty() ? printed.sheet.columns() : page.column_breaks.front() - 1;
+    const double first_page = Sum(ColumnWidths(printed.sheet), kA, last);
+    const double left = ColumnPoints(printed.sheet.ColumnWidth(kA));
     bool has_wrapped = false;
     for (int row = 3; row <= 6; ++row) {
-      // A line that is not merged may run on over the empty cells of the first page.
       const SheetCell& cell = printed.sheet.At(kB, row);
+      if (!cell.is_merged) {
+        // On one line, over the paper of the first page.
+        const double line = ColumnPoints(OneLineWidth(cell));
+        EXPECT_LE(left + line, page.pages_across() == 1 ? paper : first_page) << row;
+        continue;
+      }
+      has_wrapped = true;
       const CellRange place = printed.sheet.MergeAt(kB, row);
       EXPECT_LE(place.right, last) << row;
+      EXPECT_TRUE(cell.format.wrap) << row;
       double width = 0;
-      for (int column = kB; column <= (cell.is_merged ? place.right : last); ++column) {
+      for (int column = place.left; column <= place.right; ++column) {
         width += printed.sheet.ColumnWidth(column);
       }
-      if (OneLineWidth(cell) <= width) continue;
-      has_wrapped = true;
-      EXPECT_TRUE(cell.format.wrap) << row;
       const double lines = std::ceil(OneLineWidth(cell) / width);
       EXPECT_GE(printed.heights[row - 1], lines * 12) << row;
     }
