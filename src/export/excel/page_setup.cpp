@@ -219,8 +219,10 @@ struct Plan {
   bool is_balanced = true;
 
   auto Order() const {
-    return std::tuple(!is_balanced, page.pages_across(), page.pages_across() * page.pages_down(),
-                      -page.scale);
+    const bool is_written =
+        page.row_breaks.size() <= kMostPageBreaks && page.column_breaks.size() <= kMostPageBreaks;
+    return std::tuple(!is_written, !is_balanced, page.pages_across(),
+                      page.pages_across() * page.pages_down(), -page.scale);
   }
 };
 

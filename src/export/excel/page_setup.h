@@ -13,6 +13,8 @@ inline constexpr double kPageMargin = 0.4;  // In inches, on every side.
 inline constexpr int kLegibleScale = 70;
 // In points: nothing prints smaller, so a sheet of small type shrinks less.
 inline constexpr int kSmallestPrintedText = 6;
+// Of either kind, that a workbook holds; a spreadsheet program breaks the pages beyond them itself.
+inline constexpr int kMostPageBreaks = 1023;
 // In points: what a row of one line of ordinary text is given. The library leaves out a height of
 // 15, its default, and the spreadsheet program would then fit the row to its own fonts.
 inline constexpr double kStandardRowHeight = 15.01;
@@ -39,7 +41,8 @@ struct PageSetup {
 int LegibleScale(const Sheet& sheet);
 
 // The orientation and scale that need the fewest pages across, then the fewest pages, then the
-// least shrinking, never below the legible scale. Where it can, it spreads the columns over the
+// least shrinking, never below the legible scale, and with no more breaks than a workbook holds
+// where that can be. Where it can, it spreads the columns over the
 // pages across so that none holds a single column of its own and the last is at least a quarter
 // full. A break down falls between the blocks of rows that the sheet keeps together.
 PageSetup FitToPaper(const Sheet& sheet);

@@ -26,6 +26,8 @@ QByteArray ToXmlText(QString text) {
   return text.toUtf8();
 }
 
+static_assert(kMostPageBreaks <= LXW_BREAKS_MAX);
+
 class SheetWriter {
  public:
   // `sheet` is planned on paper, and written with its merges cut at the page breaks.

@@ -318,6 +318,19 @@ TEST(PageBreaks, LeaveNoPageAcrossWithASingleColumnOfItsOwn) {
   EXPECT_LT(page.scale, 100);
 }
 
+TEST(PageBreaks, AreNoMoreThanAWorkbookHolds) {
+  // Across it would be one page wide, on 1,040 pages down at 70 %, of which a workbook would break
+  // only the first 1,024. Upright it is two pages wide, and fewer down.
+  Sheet sheet;
+  sheet.Area(kA, 1, kM, 1).Width(10);
+  sheet.Cell(kA, 1).Text("№");
+  sheet.Cell(kM, 53'000).Text("Бал");
+  const PageSetup page = ExpectWholeOnPages(sheet).page;
+  EXPECT_FALSE(page.landscape);
+  EXPECT_LE(page.row_breaks.size(), kMostPageBreaks);
+  EXPECT_EQ(page.pages_across(), 2);
+}
+
 TEST(PageBreaks, RepeatTheHeadingOfARecordTooLongForAPage) {
   Sheet sheet;
   sheet.SetPrintTitles({.first_row = 1, .last_row = 1});
