@@ -12,14 +12,17 @@ namespace keron {
 namespace {
 
 // Lengths are in points here.
+constexpr double kPointsPerInch = 72;
 constexpr double kA4Width = 595.3;
 constexpr double kA4Height = 841.9;
-constexpr double kPrintedWidth = kA4Width - 2 * 72 * kPageMargin;
-constexpr double kPrintedHeight = kA4Height - 2 * 72 * kPageMargin;
+constexpr double kPrintedWidth = kA4Width - 2 * kPointsPerInch * kPageMargin;
+constexpr double kPrintedHeight = kA4Height - 2 * kPointsPerInch * kPageMargin;
 constexpr double kFullEnough = 0.25;  // Of the last page across.
+// Titles that would take more of a page leave too little room for what they head.
+constexpr double kMostRepeated = 0.5;
 
 // As a spreadsheet program turns a width in digits of its standard font into pixels. Another draws
-// the same columns some 6 % wider: planning for that one keeps the print legible in both.
+// the same columns up to 7 % wider: planning for that one keeps the print legible in both.
 double ColumnLength(double width) {
   constexpr double kDigit = 7;
   constexpr double kPadding = 5;
@@ -76,16 +79,16 @@ Line RowLine(const Sheet& sheet) {
   return line;
 }
 
-// Titles that would take half a page leave too little room for what they head.
 double Repeatable(const Line& line, double room) {
   const double repeated = line.Repeated();
-  return repeated <= room / 2 ? repeated : 0;
+  return repeated <= room * kMostRepeated ? repeated : 0;
 }
 
-// As many of the leading columns that say whose row it is as leave half a page to the others.
+// As many of the leading columns that say whose row it is as leave the rest of a page to the
+// others.
 int RepeatableColumns(const Line& columns, double room) {
   int last = columns.last_repeated;
-  while (last > 0 && columns.Length(1, last) > room / 2) --last;
+  while (last > 0 && columns.Length(1, last) > room * kMostRepeated) --last;
   return last;
 }
 
@@ -123,10 +126,11 @@ std::vector<int> Breaks(const Line& line, double room, double repeated) {
 std::vector<int> BalancedBreaks(const Line& line, double room, double repeated) {
   const std::vector<int> greedy = Breaks(line, room, repeated);
   if (greedy.empty()) return greedy;
+  constexpr int kHalvings = 30;  // Leaves the room known to within a billionth.
   double low = 0;
   double high = room;
   std::vector<int> best = greedy;
-  for (int step = 0; step < 30; ++step) {
+  for (int step = 0; step < kHalvings; ++step) {
     const double middle = (low + high) / 2;
     std::vector<int> breaks = Breaks(line, middle, repeated);
     if (breaks.size() == greedy.size()) {
