@@ -22,7 +22,20 @@ Error FileError(const char* what, const QString& path, const QFileDevice& file) 
 constexpr QLatin1StringView kCopyMark(".keron-");
 constexpr int kRandomLength = 6;
 
-QString CopyPrefix(const QString& file_name) { return '.' + file_name + kCopyMark; }
+// A save writes its copy within seconds, and a copy that has not changed for longer than this is
+// no save's any more.
+constexpr qint64 kAgeOfLeftover = qint64{10} * 60 * 1'000'000'000;
+
+// The copy's name holds the file's own, cut short where the whole would pass the system's limit.
+QString CopyPrefix(const QFileInfo& file) {
+  const qsizetype longest = LongestFileName(file.absolutePath());
+  QString name = file.fileName();
+  const auto prefix = [&] { return '.' + name + kCopyMark; };
+  while (!name.isEmpty() && FileNameLength(prefix()) + kRandomLength > longest) {
+    name.chop(name.size() > 1 && name.back().isLowSurrogate() ? 2 : 1);
+  }
+  return prefix();
+}
 
 bool IsRandomPart(QStringView text) {
   return text.size() == kRandomLength && std::ranges::all_of(text, [](QChar c) {
@@ -43,16 +56,26 @@ QString RandomPart() {
 
 // A save that was killed before its rename leaves its copy: a year's journal is over a hundred
 // megabytes, so these are not left to pile up. Only names of exactly the copy's form are removed,
-// whatever else lies beside the file. What cannot be removed now waits for the next save.
-void RemoveLeftoverCopies(const QFileInfo& file) {
-  const QString prefix = CopyPrefix(file.fileName());
-  const QDir folder = file.absoluteDir();
+// whatever else lies beside the file, and only copies older than any that a save is writing, for
+// another computer may be saving the same file at this moment. Their age is told by the clock of
+// the disk that holds them, against the time of this save's own new copy, so that a computer whose
+// clock is wrong removes nothing young. What cannot be removed now waits for a later save.
+void RemoveLeftoverCopies(const QString& prefix, const QString& own_copy) {
+  const std::optional<FileStamp> now = StampOfFile(own_copy);
+  if (!now) return;
+  const QFileInfo own(own_copy);
+  const QDir folder = own.absoluteDir();
+  const QString name_prefix = QFileInfo(prefix).fileName();
   // The file's own name may hold the signs of a pattern, such as brackets.
   const QStringList pattern{".*" + kCopyMark + QString(kRandomLength, '?')};
   for (const QString& name : folder.entryList(pattern, QDir::Files | QDir::Hidden)) {
-    if (name.startsWith(prefix) && IsRandomPart(QStringView(name).sliced(prefix.size()))) {
-      QFile::remove(folder.filePath(name));
+    if (!name.startsWith(name_prefix) ||
+        !IsRandomPart(QStringView(name).sliced(name_prefix.size()))) {
+      continue;
     }
+    const QString path = folder.filePath(name);
+    const std::optional<FileStamp> copy = StampOfFile(path);
+    if (copy && copy->modified < now->modified - kAgeOfLeftover) QFile::remove(path);
   }
 }
 
@@ -73,9 +96,14 @@ Error SaveError(const QFileInfo& file, const QString& reason) {
   return {message};
 }
 
-QString WhyCopyCannotBeMade(const QFileInfo& file) {
-  if (!QFileInfo(file.absolutePath()).isDir()) return "Такої папки немає.";
-  return "У цю папку не можна записувати: вона лише для читання або у вас немає на це права.";
+QString WhyCopyCannotBeMade(const QFileInfo& file, const QFileDevice& copy) {
+  const QFileInfo folder(file.absolutePath());
+  if (!folder.isDir()) return "Такої папки немає.";
+  if (!folder.isWritable()) {
+    return "У цю папку не можна записувати: вона лише для читання або у вас немає на це права.";
+  }
+  // What is left is rare enough to be told in the system's words.
+  return QString("Нового файла в цій папці створити не вдалося: %1.").arg(copy.errorString());
 }
 
 QString WhyWriteFailed(const QFileDevice& copy) {
@@ -83,18 +111,55 @@ QString WhyWriteFailed(const QFileDevice& copy) {
   return "Помилка запису на диск; можливо, на ньому забракло місця.";
 }
 
+// Puts the written copy in the place of the file, unless another program has saved the file since
+// `version`, which then becomes the copy.
+Status PutInPlace(const QString& copy, const QFileInfo& target, FileVersion* version) {
+  // What another program has saved since the file was read is not replaced unasked. Between this
+  // look and the rename there is no time for a save of its own.
+  if (version && version->IsChangedAt(target.absoluteFilePath())) {
+    return SaveError(target,
+                     "Тим часом файл змінила інша програма або інший комп'ютер. Збережіть ще раз, "
+                     "щоб вирішити, що з ним робити.");
+  }
+  const std::optional<FileStamp> written = StampOfFile(copy);
+  if (!MoveOver(copy, target.absoluteFilePath())) {
+    return SaveError(target,
+                     "Новий файл не вдалося поставити на місце старого; можливо, той відкрито в "
+                     "іншій програмі.");
+  }
+  if (version) {
+    // Taken again in place, since some file systems number a file by where its name lies. Should
+    // another save have come between, its file is not taken for this one.
+    const std::optional<FileStamp> placed = StampOfFile(target.absoluteFilePath());
+    const bool is_this_one = placed && written && placed->size == written->size &&
+                             placed->modified == written->modified;
+    *version = FileVersion(is_this_one ? placed : written);
+  }
+  return {};
+}
+
 }  // namespace
 
-Status ReplaceFile(const QString& path, const std::function<Status(const WriteBytes&)>& fill) {
+FileVersion FileVersion::Of(const QString& path) { return FileVersion(StampOfFile(path)); }
+
+bool FileVersion::IsChangedAt(const QString& path) const {
+  const std::optional<FileStamp> now = StampOfFile(path);
+  return now && now != stamp_;
+}
+
+Status ReplaceFile(const QString& path, const std::function<Status(const WriteBytes&)>& fill,
+                   FileVersion* version) {
   const QFileInfo target = FileToReplace(path);
   if (target.isDir()) return SaveError(target, "Під цією назвою вже є папка.");
   // Renaming would replace even a file that its owner has made read-only.
   if (target.exists() && !target.isWritable()) {
     return SaveError(target, "Файл лише для читання.");
   }
-  RemoveLeftoverCopies(target);
+  if (FileNameLength(target.fileName()) > LongestFileName(target.absolutePath())) {
+    return SaveError(target, "Назва файла задовга для цієї папки: виберіть коротшу.");
+  }
 
-  const QString prefix = target.absoluteDir().filePath(CopyPrefix(target.fileName()));
+  const QString prefix = target.absoluteDir().filePath(CopyPrefix(target));
   constexpr QIODevice::OpenMode kNewFile =
       QIODevice::WriteOnly | QIODevice::NewOnly | QIODevice::Unbuffered;
   QFile copy;
@@ -102,11 +167,12 @@ Status ReplaceFile(const QString& path, const std::function<Status(const WriteBy
     copy.setFileName(prefix + RandomPart());
     if (!copy.open(kNewFile) && !copy.exists()) break;
   }
-  if (!copy.isOpen()) return SaveError(target, WhyCopyCannotBeMade(target));
+  if (!copy.isOpen()) return SaveError(target, WhyCopyCannotBeMade(target, copy));
   const auto give_up = [&](const Status& status) {
     copy.remove();
     return status;
   };
+  RemoveLeftoverCopies(prefix, copy.fileName());
   // The old file's permissions, before the copy holds a byte. They are not given when it is
   // created: on Windows they would then become its only access rights, not the folder's.
   if (target.exists()) copy.setPermissions(target.permissions());
@@ -127,20 +193,19 @@ Status ReplaceFile(const QString& path, const std::function<Status(const WriteBy
   if (copy.error() != QFileDevice::NoError) {
     return give_up(SaveError(target, WhyWriteFailed(copy)));
   }
-  if (!MoveOver(copy.fileName(), target.absoluteFilePath())) {
-    return give_up(
-        SaveError(target,
-                  "Новий файл не вдалося поставити на місце старого; можливо, той відкрито в "
-                  "іншій програмі."));
-  }
-  return {};
+
+  const Status placed = PutInPlace(copy.fileName(), target, version);
+  return placed.ok() ? placed : give_up(placed);
 }
 
-Status ReplaceFile(const QString& path, const QByteArray& contents) {
-  return ReplaceFile(path, [&](const WriteBytes& write) {
-    write(contents);
-    return Status();
-  });
+Status ReplaceFile(const QString& path, const QByteArray& contents, FileVersion* version) {
+  return ReplaceFile(
+      path,
+      [&](const WriteBytes& write) {
+        write(contents);
+        return Status();
+      },
+      version);
 }
 
 Result<QByteArray> ReadWholeFile(const QString& path) {

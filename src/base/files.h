@@ -4,10 +4,30 @@
 #include <QByteArray>
 #include <QString>
 #include <functional>
+#include <optional>
 
+#include "base/platform.h"
 #include "base/result.h"
 
 namespace keron {
+
+// A file as this program last read or wrote it, so that a save over it can tell whether another
+// program or computer has put something else there since. Taken before a file is read, so that a
+// change made while it is being read counts as a change.
+class FileVersion {
+ public:
+  // Of no file: any file found at the path later is another's.
+  FileVersion() = default;
+  explicit FileVersion(std::optional<FileStamp> stamp) : stamp_(stamp) {}
+  static FileVersion Of(const QString& path);
+
+  // Whether the path now leads to a file that is not this version. A file that is gone has lost
+  // nothing that a save could keep.
+  bool IsChangedAt(const QString& path) const;
+
+ private:
+  std::optional<FileStamp> stamp_;
+};
 
 // Adds bytes to the file being made. It is not buffered: hand it large pieces.
 using WriteBytes = std::function<void(QByteArrayView)>;
@@ -15,8 +35,11 @@ using WriteBytes = std::function<void(QByteArrayView)>;
 // Replaces the file, or creates it, with what `fill` writes. Whatever fails, and whenever the
 // program is killed, the file is afterwards wholly old or wholly new. The writes are checked here;
 // `fill` returns an error only to give up for a reason of its own.
-Status ReplaceFile(const QString& path, const std::function<Status(const WriteBytes&)>& fill);
-Status ReplaceFile(const QString& path, const QByteArray& contents);
+// With a `version`, the file is replaced only if it is still that version at the moment before, and
+// `version` then becomes the file written.
+Status ReplaceFile(const QString& path, const std::function<Status(const WriteBytes&)>& fill,
+                   FileVersion* version = nullptr);
+Status ReplaceFile(const QString& path, const QByteArray& contents, FileVersion* version = nullptr);
 
 Result<QByteArray> ReadWholeFile(const QString& path);
 

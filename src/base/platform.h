@@ -77,8 +77,29 @@ class FileReader {
 };
 
 // Puts the closed file `from` in the place of `to` at one stroke, replacing it if it is there.
-// Both lie in one folder.
+// Both lie in one folder. Once it has returned true, a power cut keeps the new file in place, as
+// far as the file system can promise it.
 bool MoveOver(const QString& from, const QString& to);
+
+// What tells one version of a file from another without reading it. Every write changes the time,
+// which the system keeps to a fraction of a microsecond; a save puts a new file in place, which
+// the system numbers apart from the old one where its file system numbers files.
+struct FileStamp {
+  quint64 volume = 0;  // Where the file system numbers its files: which file system, which file.
+  quint64 file = 0;
+  qint64 size = 0;
+  qint64 modified = 0;  // Nanoseconds since 1970, as finely as the system keeps them.
+
+  friend bool operator==(const FileStamp&, const FileStamp&) = default;
+};
+
+// Of the file at the path, a link followed; nothing if there is none or it cannot be looked at.
+std::optional<FileStamp> StampOfFile(const QString& path);
+
+// How long the name of a file in that folder may be, and how long a name is, both as the system
+// counts: Linux in bytes of UTF-8, Windows in UTF-16 units.
+qsizetype LongestFileName(const QString& folder);
+qsizetype FileNameLength(QStringView name);
 
 // In the order of the Ukrainian alphabet, equals kept in their order. Blanks and punctuation count.
 // A text that the system cannot key sorts after the others, in the order given, and is warned of.

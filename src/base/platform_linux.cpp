@@ -1,11 +1,15 @@
 #include "base/platform.h"
 
+#include <fcntl.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <QCollator>
 #include <QFile>
+#include <QFileInfo>
 #include <algorithm>
 #include <cerrno>
+#include <climits>
 #include <clocale>
 #include <cstdio>
 
@@ -62,8 +66,37 @@ qint64 FileReader::ReadAt(qint64 offset, char* data, qint64 size) const {
 }
 
 bool MoveOver(const QString& from, const QString& to) {
-  return std::rename(QFile::encodeName(from).constData(), QFile::encodeName(to).constData()) == 0;
+  if (std::rename(QFile::encodeName(from).constData(), QFile::encodeName(to).constData()) != 0) {
+    return false;
+  }
+  // The new name is written in the folder, which a power cut would otherwise find as it was. A
+  // file system that cannot flush a folder, as some network ones, keeps the file in place all the
+  // same: the rename is done.
+  const int folder = ::open(QFile::encodeName(QFileInfo(to).absolutePath()).constData(),
+                            O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+  if (folder >= 0) {
+    ::fsync(folder);
+    ::close(folder);
+  }
+  return true;
 }
+
+std::optional<FileStamp> StampOfFile(const QString& path) {
+  struct stat status {};
+  if (::stat(QFile::encodeName(path).constData(), &status) != 0) return std::nullopt;
+  constexpr qint64 kNanoseconds = 1'000'000'000;
+  return FileStamp{.volume = status.st_dev,
+                   .file = status.st_ino,
+                   .size = status.st_size,
+                   .modified = status.st_mtim.tv_sec * kNanoseconds + status.st_mtim.tv_nsec};
+}
+
+qsizetype LongestFileName(const QString& folder) {
+  const long longest = ::pathconf(QFile::encodeName(folder).constData(), _PC_NAME_MAX);
+  return longest > 0 ? longest : NAME_MAX;
+}
+
+qsizetype FileNameLength(QStringView name) { return QFile::encodeName(name.toString()).size(); }
 
 QStringList SortedByUkrainianCollation(const QStringList& texts) {
   const QCollator collator{QLocale(QLocale::Ukrainian)};

@@ -155,6 +155,43 @@ bool MoveOver(const QString& from, const QString& to) {
                      MOVEFILE_REPLACE_EXISTING | MOVEFILE_WRITE_THROUGH);
 }
 
+std::optional<FileStamp> StampOfFile(const QString& path) {
+  // Asking for no more than its attributes, and sharing everything, hinders no other program.
+  const HANDLE file = CreateFileW(WidePath(path).c_str(), FILE_READ_ATTRIBUTES,
+                                  FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE, nullptr,
+                                  OPEN_EXISTING, FILE_FLAG_BACKUP_SEMANTICS, nullptr);
+  if (file == INVALID_HANDLE_VALUE) return std::nullopt;
+  BY_HANDLE_FILE_INFORMATION info{};
+  const bool found = GetFileInformationByHandle(file, &info);
+  CloseHandle(file);
+  if (!found) return std::nullopt;
+
+  const auto join = [](DWORD high, DWORD low) { return (quint64{high} << 32) | low; };
+  // The system counts in tenths of a microsecond since 1601.
+  constexpr qint64 k1601To1970 = 116'444'736'000'000'000;
+  const auto ticks = static_cast<qint64>(
+      join(info.ftLastWriteTime.dwHighDateTime, info.ftLastWriteTime.dwLowDateTime));
+  return FileStamp{.volume = info.dwVolumeSerialNumber,
+                   .file = join(info.nFileIndexHigh, info.nFileIndexLow),
+                   .size = static_cast<qint64>(join(info.nFileSizeHigh, info.nFileSizeLow)),
+                   .modified = (ticks - k1601To1970) * 100};
+}
+
+qsizetype LongestFileName(const QString& folder) {
+  constexpr qsizetype kUsual = 255;
+  const std::wstring path = WidePath(folder);
+  std::wstring volume(path.size() + 2, L'\0');
+  DWORD longest = 0;
+  if (!GetVolumePathNameW(path.c_str(), volume.data(), static_cast<DWORD>(volume.size())) ||
+      !GetVolumeInformationW(volume.c_str(), nullptr, 0, nullptr, &longest, nullptr, nullptr, 0) ||
+      longest == 0) {
+    return kUsual;
+  }
+  return longest;
+}
+
+qsizetype FileNameLength(QStringView name) { return name.size(); }
+
 // Qt's sort keys on Windows hold the bytes of the system's key as 16-bit units, which then compare
 // in the wrong order; the bytes themselves compare right.
 QStringList SortedByUkrainianCollation(const QStringList& texts) {

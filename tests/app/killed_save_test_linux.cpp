@@ -133,8 +133,15 @@ TEST(DataSafety, ASaveThatFailsOrIsKilledLeavesTheOldFileWhole) {
         EXPECT_TRUE(*ReadWholeFile(path) == old_bytes) << name << " " << change;
       }
     }
-    EXPECT_THAT(LeftoverCopies(path), testing::Not(testing::IsEmpty()))
+    const QStringList leftovers = LeftoverCopies(path);
+    EXPECT_THAT(leftovers, testing::Not(testing::IsEmpty()))
         << name << ": a kill before the rename leaves the whole new copy";
+    ASSERT_TRUE(IsOk(save()));
+    EXPECT_EQ(LeftoverCopies(path), leftovers)
+        << name << ": another computer's save may still be writing a young one";
+    for (const QString& leftover : leftovers) {
+      Backdate(QFileInfo(path).dir().filePath(leftover), std::chrono::minutes(11));
+    }
     ASSERT_TRUE(IsOk(save()));
     EXPECT_THAT(LeftoverCopies(path), testing::IsEmpty()) << name;
     for (const QString& own : UsersFiles(path)) {

@@ -1,6 +1,7 @@
 #include "base/files.h"
 
 #include <QTemporaryDir>
+#include <thread>
 
 #include "support/testing.h"
 
@@ -29,6 +30,8 @@ TEST(ReplaceFile, AFailureAtAnyByteLeavesTheOldFileAndNothingElse) {
   EXPECT_EQ(*ReadWholeFile(path), contents);
 }
 
+constexpr std::chrono::minutes kLongAgo(11);
+
 // The files of the user's own beside a journal, and what a killed save of it may have left.
 TEST(ReplaceFile, RemovesOnlyTheCopiesThatItsOwnKilledSavesLeft) {
   const QTemporaryDir folder;
@@ -45,12 +48,15 @@ TEST(ReplaceFile, RemovesOnlyTheCopiesThatItsOwnKilledSavesLeft) {
                            "journal.dbn.keron-AbCdEf",
                            "journal.dbn~"};
   const QStringList leftovers = {".journal.dbn.keron-AbCdEf", ".journal.dbn.keron-0a9Z7x"};
-  for (const QString& name : own + leftovers) {
+  // Another computer may be writing it at this moment.
+  const QString being_written = ".journal.dbn.keron-NowNow";
+  for (const QString& name : own + leftovers + QStringList{being_written}) {
     ASSERT_TRUE(IsOk(ReplaceFile(dir.filePath(name), name.toUtf8())));
+    if (name != being_written) Backdate(dir.filePath(name), kLongAgo);
   }
   ASSERT_TRUE(IsOk(ReplaceFile(dir.filePath("journal.dbn"), "new")));
 
-  QStringList expected = own + QStringList{"journal.dbn"},
+  QStringList expected = own + QStringList{being_written, "journal.dbn"},
               found = dir.entryList(QDir::Files | QDir::Hidden);
   expected.sort();
   found.sort();
@@ -58,8 +64,97 @@ TEST(ReplaceFile, RemovesOnlyTheCopiesThatItsOwnKilledSavesLeft) {
   for (const QString& name : own) EXPECT_EQ(*ReadWholeFile(dir.filePath(name)), name.toUtf8());
 
   ASSERT_TRUE(IsOk(ReplaceFile(dir.filePath(".журнал [9-А].dbn.keron-AbCdEf"), "")));
+  Backdate(dir.filePath(".журнал [9-А].dbn.keron-AbCdEf"), kLongAgo);
   ASSERT_TRUE(IsOk(ReplaceFile(dir.filePath("журнал [9-А].dbn"), "new")));
   EXPECT_FALSE(dir.exists(".журнал [9-А].dbn.keron-AbCdEf"));
+}
+
+// Two computers saving one file at once: one save runs while the other writes its copy.
+TEST(ReplaceFile, TwoSavesOfOneFileAtOnceEndWithAWholeFileAndTrueMessages) {
+  const QTemporaryDir folder;
+  const QString path = folder.filePath("journal.dbn");
+  for (const bool checks_version : {false, true}) {
+    SCOPED_TRACE(checks_version ? "checking the version" : "not checking it");
+    ASSERT_TRUE(IsOk(ReplaceFile(path, "old")));
+    FileVersion first = FileVersion::Of(path), second = first;
+    Status inner;
+    const Status outer = ReplaceFile(
+        path,
+        [&](const WriteBytes& write) {
+          write("outer, ");
+          inner = ReplaceFile(path, "inner", checks_version ? &second : nullptr);
+          write("written whole");
+          return Status();
+        },
+        checks_version ? &first : nullptr);
+
+    EXPECT_TRUE(IsOk(inner));
+    if (checks_version) {
+      ASSERT_FALSE(outer.ok());
+      EXPECT_TRUE(outer.error().message.contains("Тим часом файл змінила інша програма"))
+          << outer.error().message;
+      EXPECT_EQ(*ReadWholeFile(path), "inner");
+      EXPECT_TRUE(first.IsChangedAt(path));
+      EXPECT_FALSE(second.IsChangedAt(path)) << "The version written is the one there";
+    } else {
+      EXPECT_TRUE(IsOk(outer));
+      EXPECT_EQ(*ReadWholeFile(path), "outer, written whole");
+    }
+    EXPECT_EQ(QDir(folder.path()).entryList(QDir::Files | QDir::Hidden),
+              QStringList{"journal.dbn"});
+  }
+}
+
+// A version tells apart what only its size and the time to the millisecond would not.
+TEST(FileVersion, SeesEveryOtherSaveOfTheFileButNotItsOwn) {
+  const QTemporaryDir folder;
+  const QString path = folder.filePath("journal.dbn");
+  FileVersion none;
+  EXPECT_FALSE(none.IsChangedAt(path)) << "Nothing is there to lose";
+  ASSERT_TRUE(IsOk(ReplaceFile(path, "12345", &none)));
+  const FileVersion own = none;
+  EXPECT_FALSE(own.IsChangedAt(path));
+
+  for (int save = 0; save < 20; ++save) {
+    const FileVersion before = FileVersion::Of(path);
+    ASSERT_TRUE(IsOk(ReplaceFile(path, "54321")));
+    EXPECT_TRUE(before.IsChangedAt(path)) << save;
+  }
+  QFile in_place(path);
+  const FileVersion before = FileVersion::Of(path);
+  // The disk's clock goes in steps of a few milliseconds.
+  std::this_thread::sleep_for(std::chrono::milliseconds(20));
+  ASSERT_TRUE(in_place.open(QIODevice::ReadWrite));
+  ASSERT_EQ(in_place.write("1"), 1);
+  in_place.close();
+  EXPECT_TRUE(before.IsChangedAt(path)) << "Written in place";
+
+  ASSERT_TRUE(QFile::remove(path));
+  EXPECT_FALSE(own.IsChangedAt(path)) << "A file that is gone loses nothing";
+}
+
+// The copy of a file with a long name has a name of its own within the system's limit.
+TEST(ReplaceFile, SavesAFileWhoseNameNearlyFillsTheLimit) {
+  const QTemporaryDir folder;
+  const QDir dir(folder.path());
+  const QString cyrillic(122, QChar(u'ж'));
+  const QString emoji = QString::fromUtf8("\xF0\x9F\x93\x9A").repeated(62);
+  for (const QString& name : {cyrillic + ".dbn", cyrillic + "жжж.dbn", emoji + ".dbn"}) {
+    SCOPED_TRACE(name.toStdString());
+    ASSERT_LE(FileNameLength(name), LongestFileName(dir.path()));
+    const QString path = dir.filePath(name);
+    ASSERT_TRUE(IsOk(ReplaceFile(path, "old")));
+    FileVersion version = FileVersion::Of(path);
+    ASSERT_TRUE(IsOk(ReplaceFile(path, "new", &version)));
+    EXPECT_EQ(*ReadWholeFile(path), "new");
+    EXPECT_EQ(dir.entryList(QDir::Files | QDir::Hidden), QStringList{name});
+    ASSERT_TRUE(QFile::remove(path));
+  }
+
+  const QString too_long = dir.filePath(cyrillic.repeated(3) + ".dbn");
+  const Status status = ReplaceFile(too_long, "new");
+  ASSERT_FALSE(status.ok());
+  EXPECT_TRUE(status.error().message.contains("Назва файла задовга")) << status.error().message;
 }
 
 // The system's own messages are English; a user of the program reads Ukrainian.

@@ -1,5 +1,8 @@
 #include "support/testing.h"
 
+#include <QDateTime>
+#include <QFile>
+
 #include "base/files.h"
 
 QT_BEGIN_NAMESPACE
@@ -12,6 +15,13 @@ QT_END_NAMESPACE
 namespace keron {
 
 QString ProjectPath(const QString& relative_path) { return KERON_SOURCE_DIR "/" + relative_path; }
+
+void Backdate(const QString& path, std::chrono::seconds age) {
+  QFile file(path);
+  ASSERT_TRUE(file.open(QIODevice::ReadWrite));
+  ASSERT_TRUE(file.setFileTime(QDateTime::currentDateTime().addSecs(-age.count()),
+                               QFileDevice::FileModificationTime));
+}
 
 ExpectedCells ExpectedTable(const QString& sample, const QString& name) {
   const QString path = ProjectPath("tests/expected/" + sample + "/" + name + ".tsv");

@@ -4,6 +4,7 @@
 #include <gmock/gmock.h>
 
 #include <QStringList>
+#include <chrono>
 #include <ostream>
 
 #include "base/cell_table.h"
@@ -69,6 +70,9 @@ QString WhyLacking(Need need);
   if (const QString why_lacking = ::keron::WhyLacking(::keron::Need::need); \
       !why_lacking.isEmpty())                                               \
   GTEST_SKIP() << why_lacking.toStdString()
+
+// Gives the file the modification time it would have if nothing had written to it for that long.
+void Backdate(const QString& path, std::chrono::seconds age);
 
 // While it lives, every write that would take a file past `bytes` fails, as on a full disk.
 class FullDisk {
