@@ -26,6 +26,10 @@ enum class Answer { kYes, kNo, kCancel };
 
 Answer AskYesNoCancel(QWidget* parent, const QString& question);
 
+// A question with answers of its own, the last of which cancels: it is the default, and Escape and
+// closing the box choose it. Returns the place of the answer chosen.
+int AskToChoose(QWidget* parent, const QString& question, const QStringList& answers);
+
 // Shows the wait cursor for as long as it lives.
 class WaitCursor {
  public:

@@ -158,6 +158,50 @@ TEST(AdministrationTest, ListsCopiedInWhileTheProgramRunsAreNeitherBypassedNorOv
   }
 }
 
+// The lists of the shared folder open here while another computer of the school saves them.
+TEST(AdministrationTest, ListsSavedByAnotherComputerAreReplacedOnlyWhenTheAnswerSaysSo) {
+  Administrator admin(kOneSchool);
+  const QString file = QDir::toNativeSeparators(admin.Path("2025-26/School_KX-3.dbs"));
+  const auto save_elsewhere = [&](int new_class) {
+    ListsTable theirs = admin.SavedLists();
+    theirs.Put("KX-3", PupilList{{new_class}, {"Гончар Ян"}});
+    EXPECT_TRUE(IsOk(WriteSchoolFile(admin.Path(kSampleYear), "KX-3", theirs)));
+  };
+  admin.OpenLists();
+  admin.Press("Учителі");
+  save_elsewhere(1);
+  {
+    ModalAnswers answers;
+    answers.ExpectMessage("Файл списків \"" + file + "\" змінила інша програма", "Скасувати")
+        .ExpectMessage("Списки не збережено");
+    admin.Press("Зберегти");
+  }
+  EXPECT_NE(admin.SavedLists().FindClass("KX-3", {1}), nullptr);
+  {
+    ModalAnswers answers;
+    answers.ExpectMessage(file, "Замінити");
+    admin.Press("Зберегти");
+  }
+  EXPECT_EQ(admin.SavedLists().FindClass("KX-3", {1}), nullptr);
+  {
+    const ModalAnswers none;
+    admin.Press("Зберегти");
+  }
+  admin.Press("Закрити");
+
+  ModalAnswers answers;
+  answers
+      .Expect([&](QWidget& dialog) {
+        Type(Find<PinField>(dialog), "1357");
+        save_elsewhere(2);
+        ChooseMenuItem(dialog, "Зміна пароля", "Адміністратора");
+        Type(Find<QLineEdit>(dialog, "Новий"), "80\n");
+      })
+      .ExpectMessage(file, "Замінити");
+  admin.Choose("Налаштування", "Списки");
+  EXPECT_EQ(admin.SavedLists().Last<TeacherList>()->admin_password, "80");
+}
+
 TEST(AdministrationTest, ChangedPasswordsAreWrittenAtOnce) {
   Administrator admin(kOneSchool);
   admin.InPasswordDialog([](QWidget& dialog) {

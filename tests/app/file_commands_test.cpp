@@ -1,3 +1,5 @@
+#include <QTest>
+
 #include "app/running_program.h"
 #include "base/files.h"
 
@@ -166,6 +168,81 @@ TEST_F(FileCommandsTest, OnlyAJournalOfOneOfOurYearsSwitchesTheYear) {
   ChooseWithFiles("Доповнити", {"2024-25/a.dbn"});
   EXPECT_FALSE(IsEnabled("Файл", "Новий"));
   EXPECT_TRUE(IsEnabled("Файл", "Зберегти, як")) << "Changes can be saved in any year";
+}
+
+// Two computers of a school with the journal of the shared folder open: the second has saved a
+// record of its own, and the first has just added one.
+struct TwoComputers {
+  TwoComputers() {
+    first.Open();
+    second->Open();
+    second->AddRecord({.kind = "Іспит"});
+    second->Choose("Файл", "Зберегти");
+    first.AddRecord({});
+  }
+
+  int InFile(const QString& kind) const {
+    return static_cast<int>(std::ranges::count(first.SavedJournal(), kind, &Record::kind));
+  }
+
+  const RunningProgram first{kOneSchool};
+  const std::unique_ptr<RunningProgram> second = first.AnotherCopy();
+  const Journal sample = LoadSample(kOneSchool).journal;
+  const int exams = static_cast<int>(std::ranges::count(sample, "Іспит", &Record::kind));
+  const int thematic = static_cast<int>(std::ranges::count(sample, "Тематичний", &Record::kind));
+};
+
+TEST(TwoComputers, ASaveOverTheOthersChangesAsksAndDoesWhatTheAnswerSays) {
+  const auto escape = [](QWidget& box) { QTest::keyClick(&box, Qt::Key_Escape); };
+  const auto press = [](const char* button) {
+    return [button](QWidget& box) { Click(Find<QAbstractButton>(box, button)); };
+  };
+  struct Case {
+    const char* answer;
+    std::function<void(QWidget&)> press;
+    bool keeps_others, keeps_own, stays_named;
+  };
+  const Case cases[] = {{"Додати", press("Додати"), true, true, false},
+                        {"Замінити", press("Замінити"), false, true, true},
+                        {"Скасувати", press("Скасувати"), true, false, true},
+                        {"Escape", escape, true, false, true}};
+  for (const Case& one : cases) {
+    SCOPED_TRACE(one.answer);
+    const TwoComputers school;
+    const QString path = school.first.Path(kSampleJournal);
+    {
+      ModalAnswers answers;
+      answers.Expect([&](QWidget& box) {
+        EXPECT_TRUE(box.property("text").toString().startsWith(
+            QString("Файл \"%1\" змінила інша програма або інший комп'ютер")
+                .arg(QDir::toNativeSeparators(path))));
+        one.press(box);
+      });
+      school.first.Choose("Файл", "Зберегти");
+    }
+    EXPECT_EQ(school.InFile("Іспит"), school.exams + int{one.keeps_others});
+    EXPECT_EQ(school.InFile("Тематичний"), school.thematic + int{one.keeps_own});
+    EXPECT_EQ(school.first.window().windowTitle().endsWith("(journal.dbn)"), one.stays_named);
+    EXPECT_EQ(school.first.IsEnabled("Файл", "Зберегти"), !one.keeps_own) << "Not saved yet";
+
+    if (one.keeps_own && one.stays_named) {
+      school.first.AddRecord({.kind = "Річний"});
+      const ModalAnswers none;
+      school.first.Choose("Файл", "Зберегти");
+      EXPECT_EQ(school.InFile("Річний"),
+                1 + static_cast<int>(std::ranges::count(school.sample, "Річний", &Record::kind)))
+          << "Its own save is not taken for another's";
+    }
+  }
+}
+
+TEST(TwoComputers, AnExitWhoseSaveIsCancelledKeepsTheWindowAndTheOthersFile) {
+  const TwoComputers school;
+  ModalAnswers answers;
+  answers.ExpectMessage(kQuestion, "Так").ExpectMessage("змінила інша програма", "Скасувати");
+  EXPECT_FALSE(school.first.window().close());
+  EXPECT_EQ(school.InFile("Іспит"), school.exams + 1);
+  EXPECT_EQ(school.InFile("Тематичний"), school.thematic);
 }
 
 }  // namespace

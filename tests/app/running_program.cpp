@@ -23,14 +23,21 @@ TeacherPreset SamplePreset(const ListsTable& lists) {
 }
 
 RunningProgram::RunningProgram(const QString& sample, Intervals intervals)
-    : folder_(sample), intervals_(intervals) {
+    : RunningProgram(std::make_shared<const ScratchFolder>(sample), intervals) {}
+
+RunningProgram::RunningProgram(std::shared_ptr<const ScratchFolder> folder, Intervals intervals)
+    : folder_(std::move(folder)), intervals_(intervals) {
   Restart();
+}
+
+std::unique_ptr<RunningProgram> RunningProgram::AnotherCopy() const {
+  return std::unique_ptr<RunningProgram>(new RunningProgram(folder_, intervals_));
 }
 
 void RunningProgram::Restart() {
   application_.reset();
   application_ = std::make_unique<Application>(
-      Environment{folder_.path(), SampleToday, PdfPrinter(PrintoutPath()), exporter_, intervals_});
+      Environment{folder_->path(), SampleToday, PdfPrinter(PrintoutPath()), exporter_, intervals_});
   application_->Start();
   EXPECT_TRUE(QTest::qWaitForWindowExposed(&window()));
 }

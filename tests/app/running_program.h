@@ -22,6 +22,9 @@ class RunningProgram {
   // Starts on a copy of that sample or, without a name, on an empty folder.
   explicit RunningProgram(const QString& sample = {}, Intervals intervals = {});
 
+  // A second copy of the program on the same folder, as on another computer of the school.
+  std::unique_ptr<RunningProgram> AnotherCopy() const;
+
   // Drops the program without a question and starts it anew on the same folder.
   void Restart();
   // For the exchange of records, from the next start on.
@@ -31,7 +34,7 @@ class RunningProgram {
   RecordCard& card() const { return window().card(); }
   Grid& list() const { return *Find<Grid>(window(), "Журнал"); }
   const RecordingExporter& exporter() const { return exporter_; }
-  QString Path(const QString& relative_path) const { return folder_.filePath(relative_path); }
+  QString Path(const QString& relative_path) const { return folder_->filePath(relative_path); }
   QString PrintoutPath() const { return Path("printout.pdf"); }
 
   void Choose(const QString& menu, const QString& item) const;
@@ -58,7 +61,9 @@ class RunningProgram {
   Journal SavedJournal(const QString& relative_path = kSampleJournal) const;
 
  private:
-  ScratchFolder folder_;
+  RunningProgram(std::shared_ptr<const ScratchFolder> folder, Intervals intervals);
+
+  std::shared_ptr<const ScratchFolder> folder_;
   Intervals intervals_;
   RecordingExporter exporter_;
   std::unique_ptr<Application> application_;

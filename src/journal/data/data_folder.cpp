@@ -57,6 +57,7 @@ QStringList DataFolder::OpenYear(const QString& year) {
   LoadedLists loaded = ReadYearLists(YearPath());
   lists_ = std::move(loaded.table);
   lists_are_whole_ = loaded.problems.isEmpty();
+  versions_ = std::move(loaded.versions);
   emit ListsChanged();
   emit YearOpened();
   return loaded.problems;
@@ -65,14 +66,32 @@ QStringList DataFolder::OpenYear(const QString& year) {
 void DataFolder::RereadLists() {
   LoadedLists loaded = ReadYearLists(YearPath());
   const bool is_whole = loaded.problems.isEmpty() && !loaded.table.lists.empty();
-  if (loaded.table == lists_ || (!is_whole && !lists_.lists.empty())) return;
+  if (!is_whole && !lists_.lists.empty() && loaded.table != lists_) return;
+  // The files now hold what is in memory.
+  versions_ = std::move(loaded.versions);
+  if (loaded.table == lists_) return;
   lists_ = std::move(loaded.table);
   lists_are_whole_ = loaded.problems.isEmpty();
   emit ListsChanged();
 }
 
 Status DataFolder::SaveLists(const QString& school, ListsTable changed) {
-  if (Status written = WriteSchoolFile(YearPath(), school, changed); !written.ok()) return written;
+  const QString path = SchoolFilePath(YearPath(), school);
+  // A file that was not there when the lists were read is another's if it is there now.
+  FileVersion version = versions_.value(path);
+  if (version.IsChangedAt(path)) {
+    if (!may_replace_ || !may_replace_(path)) {
+      return Error{QString("Списки не збережено: файл \"%1\" лишився таким, яким його записала "
+                           "інша програма або інший комп'ютер.\n"
+                           "Щоб побачити, що в ньому тепер, закрийте списки й відкрийте їх знову.")
+                       .arg(QDir::toNativeSeparators(path))};
+    }
+    version = FileVersion::Of(path);
+  }
+  if (Status written = WriteSchoolFile(YearPath(), school, changed, &version); !written.ok()) {
+    return written;
+  }
+  versions_.insert(path, version);
   lists_ = std::move(changed);
   if (!lists_.schools.contains(school)) lists_.schools.append(school);
   emit ListsChanged();

@@ -1,8 +1,11 @@
 // The folder in which a school's data lives, with the open school year and that year's lists.
 #pragma once
 
+#include <QHash>
 #include <QObject>
+#include <functional>
 
+#include "base/files.h"
 #include "base/result.h"
 #include "base/settings.h"
 #include "journal/data/journal.h"
@@ -41,8 +44,14 @@ class DataFolder : public QObject {
   // Lists in memory are not given up for a file that has since been damaged or deleted.
   void RereadLists();
 
-  // Writes the school's lists out of `changed`, which becomes the table only if that succeeds.
+  // Writes the school's lists out of `changed`, which becomes the table only if that succeeds. A
+  // file that another program or computer has changed since it was read or written here is
+  // replaced only if the question says so.
   Status SaveLists(const QString& school, ListsTable changed);
+
+  // Asked with the file's path; without one, such a file is never replaced.
+  using ReplaceQuestion = std::function<bool(const QString& path)>;
+  void AskBeforeReplacingChanges(ReplaceQuestion question) { may_replace_ = std::move(question); }
 
  signals:
   // The lists have been read anew or saved.
@@ -57,6 +66,9 @@ class DataFolder : public QObject {
   QString year_;
   ListsTable lists_;
   bool lists_are_whole_ = true;
+  // By their paths, the list files as they were read or written last.
+  QHash<QString, FileVersion> versions_;
+  ReplaceQuestion may_replace_;
 };
 
 }  // namespace keron

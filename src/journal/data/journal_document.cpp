@@ -30,6 +30,7 @@ void JournalDocument::Select(JournalRow row) {
 void JournalDocument::ClearJournal() {
   journal_ = {};
   file_name_.clear();
+  file_version_ = {};
   modified_ = in_use_ = false;
   totals_.reset();
   current_ = kEntryRow;
@@ -54,6 +55,7 @@ void JournalDocument::NoteLoad() {
   // A journal grown by edits, then appended to, may keep room for nearly as many again.
   journal_.shrink_to_fit();
   file_name_.clear();
+  file_version_ = {};
   in_use_ = in_use_ || !journal_.empty();
   totals_.reset();
   current_ = kEntryRow;
@@ -62,8 +64,9 @@ void JournalDocument::NoteLoad() {
   emit Loaded();
 }
 
-void JournalDocument::SetFileName(const QString& path) {
+void JournalDocument::SetFileName(const QString& path, FileVersion as_read) {
   file_name_ = path;
+  file_version_ = as_read;
   emit Changed();
 }
 
@@ -71,12 +74,26 @@ bool JournalDocument::IsOwnFile(const QString& path) const {
   return !file_name_.isEmpty() && IsSameFile(path, file_name_);
 }
 
-Status JournalDocument::SaveTo(const QString& path) {
-  const bool appends = QFileInfo::exists(path) && !IsOwnFile(path);
-  Status saved = appends ? AppendToJournalFile(path, journal_) : SaveJournalFile(path, journal_);
-  if (!saved.ok()) return saved;
+std::optional<FileVersion> JournalDocument::ChangedOwnFile(const QString& path) const {
+  if (!IsOwnFile(path) || !file_version_.IsChangedAt(path)) return std::nullopt;
+  return FileVersion::Of(path);
+}
+
+Status JournalDocument::SaveTo(const QString& path, const std::optional<FileVersion>& changed) {
+  const bool is_own = IsOwnFile(path);
+  if (!is_own && QFileInfo::exists(path)) return AddTo(path);
+  // A new file must still be new when it is put in place.
+  FileVersion version = changed.value_or(is_own ? file_version_ : FileVersion());
+  if (Status saved = SaveJournalFile(path, journal_, &version); !saved.ok()) return saved;
   modified_ = false;
-  SetFileName(appends ? QString() : path);
+  SetFileName(path, version);
+  return {};
+}
+
+Status JournalDocument::AddTo(const QString& path) {
+  if (Status saved = AppendToJournalFile(path, journal_); !saved.ok()) return saved;
+  modified_ = false;
+  SetFileName({}, {});
   return {};
 }
 

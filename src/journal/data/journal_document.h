@@ -3,6 +3,7 @@
 
 #include <QObject>
 
+#include "base/files.h"
 #include "journal/data/indicators.h"
 #include "journal/data/journal_file.h"
 
@@ -44,12 +45,20 @@ class JournalDocument : public QObject {
   void Open(Journal loaded);
   // Returns what the user should be told about the files, and leaves the journal unnamed.
   [[nodiscard]] QStringList Append(const QStringList& paths, const RecordFilter& accepts = {});
-  void SetFileName(const QString& path);
+  // Names the journal after the file that holds exactly it, as that file was before it was read.
+  void SetFileName(const QString& path, FileVersion as_read);
 
   // Replaces the journal's own file or makes a new one. Any other file is added to, and the
-  // journal is then left unnamed, since the next save would erase what that file held.
-  Status SaveTo(const QString& path);
+  // journal is then left unnamed, since the next save would erase what that file held. Its own
+  // file is replaced only as this journal last read or wrote it or, when another program has
+  // changed it since, as ChangedOwnFile found it; else the save fails and says why.
+  Status SaveTo(const QString& path, const std::optional<FileVersion>& changed = std::nullopt);
+  // Adds the journal to the file, also to its own, and leaves the journal unnamed.
+  Status AddTo(const QString& path);
   bool IsOwnFile(const QString& path) const;
+  // The version of its own file that is there now, if another program or computer has put it
+  // there since this journal read or wrote that file.
+  std::optional<FileVersion> ChangedOwnFile(const QString& path) const;
 
   // Over the record of that row, or as a new last record. The current row stays.
   void Store(Record record, JournalRow row);
@@ -73,6 +82,7 @@ class JournalDocument : public QObject {
 
   Journal journal_;
   QString file_name_;
+  FileVersion file_version_;
   bool modified_ = false;
   bool in_use_ = false;
   std::optional<Indicators> totals_;

@@ -180,29 +180,34 @@ Status LoadJournalFile(const QString& path, Journal& journal, const RecordFilter
   return Error{message + "\nЗавантажено лише цілі записи."};
 }
 
-Status SaveJournalFile(const QString& path, const Journal& journal) {
-  return ReplaceFile(path, [&](const WriteBytes& write) { return WriteRecords(journal, write); });
+Status SaveJournalFile(const QString& path, const Journal& journal, FileVersion* version) {
+  return ReplaceFile(
+      path, [&](const WriteBytes& write) { return WriteRecords(journal, write); }, version);
 }
 
 Status AppendToJournalFile(const QString& path, const Journal& journal) {
+  FileVersion as_read = FileVersion::Of(path);
   QFile old_file(path);
-  if (!old_file.exists()) return SaveJournalFile(path, journal);
+  if (!old_file.exists()) return SaveJournalFile(path, journal, &as_read);
 
   // Records added after a broken one could never be read back.
   if (!old_file.open(QIODevice::ReadOnly | QIODevice::Unbuffered) || !CanReachEnd(old_file) ||
       !old_file.seek(0)) {
     return CannotAppendTo(path);
   }
-  return ReplaceFile(path, [&](const WriteBytes& write) -> Status {
-    while (!old_file.atEnd()) {
-      const QByteArray chunk = old_file.read(kChunkSize);
-      if (chunk.isEmpty()) return CannotAppendTo(path);
-      write(chunk);
-    }
-    // Windows cannot put the new file in place of one that is still open.
-    old_file.close();
-    return WriteRecords(journal, write);
-  });
+  return ReplaceFile(
+      path,
+      [&](const WriteBytes& write) -> Status {
+        while (!old_file.atEnd()) {
+          const QByteArray chunk = old_file.read(kChunkSize);
+          if (chunk.isEmpty()) return CannotAppendTo(path);
+          write(chunk);
+        }
+        // Windows cannot put the new file in place of one that is still open.
+        old_file.close();
+        return WriteRecords(journal, write);
+      },
+      &as_read);
 }
 
 }  // namespace keron

@@ -8,6 +8,8 @@
 
 namespace keron {
 
+class FileVersion;
+
 // Sees a record without its marks, with its kind as stored, and with the teacher's code as the file
 // holds it, which may be short or empty; the record itself then holds the default code. Returns
 // whether to load it. A big file's records are read on helper threads, which ask it at the same
@@ -18,10 +20,12 @@ using RecordFilter = std::function<bool(const Record& header, const QString& sto
 // damaged, every sound record that can be reached is still loaded and an error says so.
 Status LoadJournalFile(const QString& path, Journal& journal, const RecordFilter& accepts = {});
 
-// Makes the file hold exactly this journal.
-Status SaveJournalFile(const QString& path, const Journal& journal);
+// Makes the file hold exactly this journal; with a `version`, only over that version of the file
+// (ReplaceFile).
+Status SaveJournalFile(const QString& path, const Journal& journal, FileVersion* version = nullptr);
 
-// Adds the journal after what the file holds, or creates the file.
+// Adds the journal after what the file holds, or creates the file. A file that another program
+// changes meanwhile is left to it.
 Status AppendToJournalFile(const QString& path, const Journal& journal);
 
 }  // namespace keron

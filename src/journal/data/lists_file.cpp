@@ -207,15 +207,22 @@ LoadedLists ReadYearLists(const QString& year_path) {
   const QDir folder(year_path);
   for (const QString& name : ListFileNames(year_path)) {
     loaded.table.schools.append(name.sliced(kNamePrefix.size()).chopped(kNameSuffix.size()));
-    const Status read = ReadSchoolFile(folder.filePath(name), loaded.table.lists);
+    const QString path = folder.filePath(name);
+    loaded.versions.insert(path, FileVersion::Of(path));
+    const Status read = ReadSchoolFile(path, loaded.table.lists);
     if (!read.ok()) loaded.problems.append(read.error().message);
   }
   return loaded;
 }
 
-Status WriteSchoolFile(const QString& year_path, const QString& school, const ListsTable& table) {
+QString SchoolFilePath(const QString& year_path, const QString& school) {
+  return PathIgnoringCase(year_path, ToFileName(kNamePrefix + school + kNameSuffix));
+}
+
+Status WriteSchoolFile(const QString& year_path, const QString& school, const ListsTable& table,
+                       FileVersion* version) {
   if (Status made = MakeFolder(year_path); !made.ok()) return made;
-  const QString path = PathIgnoringCase(year_path, ToFileName(kNamePrefix + school + kNameSuffix));
+  const QString path = SchoolFilePath(year_path, school);
   if (std::vector<SchoolList> old; QFile::exists(path) && !ReadSchoolFile(path, old).ok()) {
     if (Status kept = KeepCopyOfDamagedFile(path); !kept.ok()) return kept;
   }
@@ -224,7 +231,7 @@ Status WriteSchoolFile(const QString& year_path, const QString& school, const Li
   for (const SchoolList& list : table.lists) {
     if (list.school == school) std::visit(ListEncoder(school, bytes), list.content);
   }
-  return ReplaceFile(path, bytes);
+  return ReplaceFile(path, bytes, version);
 }
 
 }  // namespace keron

@@ -1,5 +1,7 @@
 #include "journal/view/administration.h"
 
+#include <QDir>
+
 #include "journal/card/teacher_preset_dialog.h"
 #include "journal/data/file_fields.h"
 #include "journal/lists/lists_panel.h"
@@ -20,12 +22,26 @@ Administration::Administration(DataFolder& data, JournalDocument& document,
       files_(files),
       card_(card),
       panel_(new ListsPanel(data, exporter, card.parentWidget())) {
+  // For the lists editor and the password dialog alike.
+  data.AskBeforeReplacingChanges([this](const QString& path) {
+    const QString question =
+        QString(
+            "Файл списків \"%1\" змінила інша програма або інший комп'ютер після того, як його "
+            "тут прочитали чи востаннє записали.\n\n"
+            "Замінити: записати у файл списки цієї школи такими, як вони тут. Що змінили інші, "
+            "буде втрачено.\n"
+            "Скасувати: лишити файл таким, яким він є.")
+            .arg(QDir::toNativeSeparators(path));
+    return AskToChoose(window(), question, {"Замінити", "Скасувати"}) == 0;
+  });
   connect(panel_, &ListsPanel::CloseRequested, this, [this] { emit PanelRequested(nullptr); });
   connect(&data, &DataFolder::ListsChanged, this, [this] {
     preset_.reset();
     card_.OfferPreset(std::nullopt);
   });
 }
+
+Administration::~Administration() { data_.AskBeforeReplacingChanges({}); }
 
 bool Administration::CanEditLists() const {
   return panel_->isHidden() && !ListsHaveOtherSchool(data_.lists(), data_.settings());
@@ -55,7 +71,7 @@ void Administration::StartNewYear() {
 
   const Result<QStringList> created = CreateNewYear(data_.root(), *step);
   if (!Succeeded(window(), created)) return;
-  document_.SetFileName({});
+  document_.SetFileName({}, {});
   const QStringList problems = *created + data_.OpenYear(step->to);
   ShowProblems(window(), problems + LoadPreset());
 }

@@ -17,6 +17,10 @@ class Administration : public QObject {
   // The lists panel is laid beside the card.
   Administration(DataFolder& data, JournalDocument& document, const WorkbookExporter& exporter,
                  FileCommands& files, RecordCard& card);
+  Administration(const Administration&) = delete;
+  Administration& operator=(const Administration&) = delete;
+  // The data folder, which it asks its questions for, may outlive it.
+  ~Administration() override;
 
   void EditLists();
   void StartNewYear();

@@ -1,5 +1,6 @@
 #include "journal/view/file_commands.h"
 
+#include <QDir>
 #include <QFileDialog>
 
 #include "base/files.h"
@@ -19,6 +20,24 @@ constexpr const char* kNewJournalEnding = " (Новий)";
 constexpr const char* kSeveralFilesEnding = "  (*.dbn)";
 
 QString FileEnding(const QString& path) { return "  (" + QFileInfo(path).fileName() + ")"; }
+
+// What to do with the journal's own file when someone else has changed it since it was read or
+// written here. Adding loses nothing, as of two records of one monitoring the later is read.
+enum class OnChangedFile { kAdd, kReplace, kCancel };
+
+OnChangedFile AskAboutChangedJournal(QWidget* window, const QString& path) {
+  const QString question =
+      QString(
+          "Файл \"%1\" змінила інша програма або інший комп'ютер після того, як його тут "
+          "відкрили чи востаннє зберегли.\n\n"
+          "Додати: дописати до файла записи цього журналу. Що додали інші, лишиться; запис, "
+          "який є і там, і тут, буде взято з цього журналу.\n"
+          "Замінити: записати у файл лише цей журнал. Що додали інші, буде втрачено.\n"
+          "Скасувати: лишити файл таким, яким він є.")
+          .arg(QDir::toNativeSeparators(path));
+  return static_cast<OnChangedFile>(
+      AskToChoose(window, question, {"Додати", "Замінити", "Скасувати"}));
+}
 
 }  // namespace
 
@@ -52,6 +71,7 @@ void FileCommands::OpenJournalFiles() {
   const QStringList list_problems = SwitchYearFor(paths.first());
   LoadFilter filter(criteria_());
   document_.ClearJournal();
+  const FileVersion as_read = FileVersion::Of(paths.first());
   Journal loaded;
   QStringList problems;
   RunSideBySide([&] { problems = LoadJournalFiles(paths, loaded, std::ref(filter)); },
@@ -65,7 +85,7 @@ void FileCommands::OpenJournalFiles() {
   } else if (paths.size() > 1) {
     SetCaption(kSeveralFilesEnding);
   } else {
-    document_.SetFileName(paths.first());
+    document_.SetFileName(paths.first(), as_read);
     SetCaption(FileEnding(paths.first()));
   }
   emit Loaded(filter.is_complete());
@@ -161,9 +181,18 @@ QStringList FileCommands::SwitchYearFor(const QString& path) {
 }
 
 bool FileCommands::SaveTo(const QString& path) {
-  const WaitCursor wait;
   last_saved_path_ = path;
-  return Succeeded(window_, document_.SaveTo(path));
+  const std::optional<FileVersion> changed = document_.ChangedOwnFile(path);
+  const OnChangedFile answer =
+      changed ? AskAboutChangedJournal(window_, path) : OnChangedFile::kReplace;
+  if (answer == OnChangedFile::kCancel) return false;
+
+  const WaitCursor wait;
+  const Status saved =
+      answer == OnChangedFile::kAdd ? document_.AddTo(path) : document_.SaveTo(path, changed);
+  if (!Succeeded(window_, saved)) return false;
+  if (document_.file_name().isEmpty()) SetCaption(kSeveralFilesEnding);
+  return true;
 }
 
 void FileCommands::SetCaption(const QString& ending) {

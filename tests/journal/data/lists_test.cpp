@@ -110,6 +110,55 @@ TEST(DataFolder, AFailedSaveLeavesTheListsAsTheyWere) {
   EXPECT_NE(data.lists().FindClass("KX-3", {9}), nullptr);
 }
 
+// Two computers of a school with the lists of the shared folder read, and the second has saved.
+TEST(DataFolder, ListsThatAnotherComputerSavedAreReplacedOnlyIfTheQuestionSaysSo) {
+  for (const bool replaces : {false, true}) {
+    SCOPED_TRACE(replaces ? "replaced" : "kept");
+    const ScratchFolder folder(kOneSchool);
+    DataFolder first(folder.path(), {}, SampleToday), second(folder.path(), {}, SampleToday);
+    ASSERT_THAT(first.OpenNewestYear(), testing::IsEmpty());
+    ASSERT_THAT(second.OpenNewestYear(), testing::IsEmpty());
+    ListsTable theirs = second.lists(), ours = first.lists();
+    theirs.Put("KX-3", PupilList{{1}, {"Гончар Ян"}});
+    ours.Put("KX-3", PupilList{{2}, {"Бойко Ян"}});
+    ASSERT_TRUE(IsOk(second.SaveLists("KX-3", theirs)));
+
+    QStringList asked;
+    first.AskBeforeReplacingChanges([&](const QString& path) {
+      asked.append(path);
+      return replaces;
+    });
+    const Status saved = first.SaveLists("KX-3", ours);
+    EXPECT_THAT(asked, ElementsAre(folder.filePath(kListFile)));
+    EXPECT_EQ(ReadYearLists(folder.filePath(kSampleYear)).table, replaces ? ours : theirs);
+    if (!replaces) {
+      ASSERT_FALSE(saved.ok());
+      EXPECT_TRUE(saved.error().message.startsWith("Списки не збережено")) << saved.error().message;
+      EXPECT_EQ(first.lists().FindClass("KX-3", {2}), nullptr);
+      first.RereadLists();
+      EXPECT_EQ(first.lists(), theirs);
+    }
+    asked.clear();
+    ASSERT_TRUE(IsOk(first.SaveLists("KX-3", first.lists())));
+    EXPECT_THAT(asked, testing::IsEmpty()) << "Its own last save, or the file reread";
+  }
+}
+
+TEST(DataFolder, AListFileThatAnotherComputerHasMadeSinceIsAskedAbout) {
+  const ScratchFolder folder(kOneSchool);
+  DataFolder data(folder.path(), {}, SampleToday);
+  ASSERT_THAT(data.OpenNewestYear(), testing::IsEmpty());
+  ListsTable lists = data.lists();
+  lists.Put("KX-4", PupilList{{1}, {"Гончар Ян"}});
+  ASSERT_TRUE(IsOk(WriteSchoolFile(folder.filePath(kSampleYear), "KX-4", lists)));
+
+  EXPECT_FALSE(data.SaveLists("KX-4", lists).ok()) << "Nobody to ask";
+  bool asked = false;
+  data.AskBeforeReplacingChanges([&](const QString&) { return asked = true; });
+  EXPECT_TRUE(IsOk(data.SaveLists("KX-4", lists)));
+  EXPECT_TRUE(asked);
+}
+
 TEST(DataFolder, OpensTheLatestYearOrMakesTheFirst) {
   const ScratchFolder folder;
   const QDir root(folder.path());
