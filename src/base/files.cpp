@@ -114,6 +114,7 @@ QString WhyWriteFailed(const QFileDevice& copy) {
 // Puts the written copy in the place of the file, unless another program has saved the file since
 // `version`, which then becomes the copy.
 Status PutInPlace(const QString& copy, const QFileInfo& target, FileVersion* version) {
+  const std::optional<FileStamp> written = StampOfFile(copy);
   // What another program has saved since the file was read is not replaced unasked. Between this
   // look and the rename there is no time for a save of its own.
   if (version && version->IsChangedAt(target.absoluteFilePath())) {
@@ -121,7 +122,6 @@ Status PutInPlace(const QString& copy, const QFileInfo& target, FileVersion* ver
                      "Тим часом файл змінила інша програма або інший комп'ютер. Збережіть ще раз, "
                      "щоб вирішити, що з ним робити.");
   }
-  const std::optional<FileStamp> written = StampOfFile(copy);
   if (!MoveOver(copy, target.absoluteFilePath())) {
     return SaveError(target,
                      "Новий файл не вдалося поставити на місце старого; можливо, той відкрито в "
@@ -131,8 +131,8 @@ Status PutInPlace(const QString& copy, const QFileInfo& target, FileVersion* ver
     // Taken again in place, since some file systems number a file by where its name lies. Should
     // another save have come between, its file is not taken for this one.
     const std::optional<FileStamp> placed = StampOfFile(target.absoluteFilePath());
-    const bool is_this_one = placed && written && placed->size == written->size &&
-                             placed->modified == written->modified;
+    const bool is_this_one =
+        placed && written && placed->size == written->size && placed->modified == written->modified;
     *version = FileVersion(is_this_one ? placed : written);
   }
   return {};
