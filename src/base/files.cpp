@@ -27,11 +27,16 @@ constexpr int kRandomLength = 6;
 constexpr qint64 kAgeOfLeftover = qint64{10} * 60 * 1'000'000'000;
 
 // The copy's name holds the file's own, cut short where the whole would pass the system's limit.
+// It fits in bytes of UTF-8 too: a folder that Windows shares may lie on a server that counts so.
 QString CopyPrefix(const QFileInfo& file) {
   const qsizetype longest = LongestFileName(file.absolutePath());
   QString name = file.fileName();
   const auto prefix = [&] { return '.' + name + kCopyMark; };
-  while (!name.isEmpty() && FileNameLength(prefix()) + kRandomLength > longest) {
+  const auto fits = [&] {
+    const QString copy = prefix() + QString(kRandomLength, 'x');
+    return FileNameLength(copy) <= longest && copy.toUtf8().size() <= longest;
+  };
+  while (!name.isEmpty() && !fits()) {
     name.chop(name.size() > 1 && name.back().isLowSurrogate() ? 2 : 1);
   }
   return prefix();
@@ -103,7 +108,9 @@ QString WhyCopyCannotBeMade(const QFileInfo& file, const QFileDevice& copy) {
     return "У цю папку не можна записувати: вона лише для читання або у вас немає на це права.";
   }
   // What is left is rare enough to be told in the system's words.
-  return QString("Нового файла в цій папці створити не вдалося: %1.").arg(copy.errorString());
+  QString reason = copy.errorString();
+  while (reason.endsWith('.')) reason.chop(1);
+  return QString("Нового файла в цій папці створити не вдалося: %1.").arg(reason);
 }
 
 QString WhyWriteFailed(const QFileDevice& copy) {
