@@ -3,6 +3,8 @@
 # Usage: ./bench.sh [PART_OF_A_NAME]  prints a Markdown table, and fails if a figure misses its limit.
 #        ./bench.sh --baselines       puts the year of one school and of ten beside a plain read of
 #                                     the journal's file and indexed SQLite, round by round.
+#        ./bench.sh --commits         a commit into a small journal and into ten schools' year,
+#                                     round by round.
 # Run it on an idle machine.
 set -euo pipefail
 cd "$(dirname "$0")"

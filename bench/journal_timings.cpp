@@ -60,12 +60,20 @@ double TimeFilteredOpen(School& school) {
 }
 
 double TimeCommit(School& school) {
+  return TimeCommit(school, [] {});
+}
+
+double TimeCommit(School& school, const std::function<void()>& on_start) {
   school.Reopen();
   const Record& like = school.journal().front();
   school.Choose("Правка", "Редагувати запис");
+  if (school.schools() > 1) Pick(school.card(), "Школа", like.school);
   school.FillCard({like.class_key.NumberText(), like.class_key.letter, like.subject, like.teacher,
                    like.kind, QString(School::kPupilsInClass, '8')});
-  const double time = Time(school.window(), [&] { Click(school.card(), "OK"); });
+  const double time = Time(school.window(), [&] {
+    on_start();
+    Click(school.card(), "OK");
+  });
   EXPECT_EQ(school.RecordCount(), school.records() + 1);
   return time;
 }

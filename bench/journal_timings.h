@@ -14,6 +14,8 @@ double TimeOpen(School& school);
 double TimeFilteredOpen(School& school);
 
 double TimeCommit(School& school);
+// Calls `on_start` when the clock starts.
+double TimeCommit(School& school, const std::function<void()>& on_start);
 double TimeDelete(School& school);
 double TimeSelect(School& school);
 double TimeListScrolling(School& school);

@@ -2,6 +2,7 @@
 #include <iostream>
 
 #include "baselines.h"
+#include "commit_comparison.h"
 #include "fresh_process.h"
 #include "measurements.h"
 #include "support/offscreen_application.h"
@@ -83,6 +84,10 @@ int main(int argc, char** argv) try {
   const QString argument = QApplication::arguments().value(1);
   if (argument == "--baselines") {
     CompareWithBaselines();
+    return testing::Test::HasFailure() ? EXIT_FAILURE : EXIT_SUCCESS;
+  }
+  if (argument == "--commits") {
+    CompareCommits();
     return testing::Test::HasFailure() ? EXIT_FAILURE : EXIT_SUCCESS;
   }
   return RunBenchmark(argument) ? EXIT_SUCCESS : EXIT_FAILURE;

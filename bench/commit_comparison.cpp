@@ -1,0 +1,76 @@
+#include "commit_comparison.h"
+
+#include <ctime>
+#include <iostream>
+
+#include "journal_timings.h"
+
+namespace keron {
+namespace {
+
+constexpr int kRounds = 7;
+
+// Of every thread of the process, in milliseconds.
+double ProcessorMilliseconds() {
+  timespec now{};
+  clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &now);
+  return static_cast<double>(now.tv_sec) * 1e3 + static_cast<double>(now.tv_nsec) / 1e6;
+}
+
+struct Commit {
+  double time;
+  double processor_time;
+};
+
+// Counts the processor time from the start of the commit until its result is painted.
+Commit TimeOneCommit(School& school) {
+  double started = 0;
+  const double time = TimeCommit(school, [&] { started = ProcessorMilliseconds(); });
+  if (testing::Test::HasFailure()) throw std::runtime_error("A commit has gone wrong");
+  return {time, ProcessorMilliseconds() - started};
+}
+
+double Median(std::vector<double> values) {
+  std::ranges::sort(values);
+  return values[values.size() / 2];
+}
+
+}  // namespace
+
+void CompareCommits() {
+  School small(School::kMostRecords / 10);
+  School large(School::kMostRecords, 10);
+  std::vector<double> small_times, large_times, ratios, small_processor, large_processor,
+      processor_ratios;
+  for (int round = 0; round < kRounds; ++round) {
+    const Commit few = TimeOneCommit(small);
+    const Commit many = TimeOneCommit(large);
+    small_times.push_back(few.time);
+    large_times.push_back(many.time);
+    ratios.push_back(many.time / few.time);
+    small_processor.push_back(few.processor_time);
+    large_processor.push_back(many.processor_time);
+    processor_ratios.push_back(many.processor_time / few.processor_time);
+  }
+
+  const auto print_row = [](const QStringList& cells) {
+    std::cout << "| " << cells.join(" | ").toStdString() << " |" << std::endl;
+  };
+  const auto text = [](const std::vector<double>& values, const char* unit) {
+    return QString::number(Median(values), 'f', 2) + unit;
+  };
+  print_row({QString("Commit a record, median of %1 rounds").arg(kRounds),
+             QString("%1 records").arg(small.records()),
+             QString("%1 schools, %2 records").arg(large.schools()).arg(large.records()), "Ratio",
+             "Least ratio", "Greatest ratio"});
+  print_row({"---", "---:", "---:", "---:", "---:", "---:"});
+  print_row({"Until painted", text(small_times, " ms"), text(large_times, " ms"), text(ratios, "x"),
+             QString::number(std::ranges::min(ratios), 'f', 2) + "x",
+             QString::number(std::ranges::max(ratios), 'f', 2) + "x"});
+  print_row({"Processor time", text(small_processor, " ms"), text(large_processor, " ms"),
+             text(processor_ratios, "x"),
+             QString::number(std::ranges::min(processor_ratios), 'f', 2) + "x",
+             QString::number(std::ranges::max(processor_ratios), 'f', 2) + "x"});
+}
+
+}  // namespace keron
