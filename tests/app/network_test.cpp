@@ -104,6 +104,29 @@ TEST_F(NetworkTest, ARecordGoesFromATeachersComputerIntoTheServersFile) {
   EXPECT_EQ(server_.Alarm(), "");
 }
 
+// Received records widen the columns and narrow them again as an open of the saved journal would.
+TEST_F(NetworkTest, ReceivedRecordsFitTheColumnsAsAnOpenDoes) {
+  Click(server_.Switch());
+  const std::vector<int> opened = ColumnWidths(server_.list());
+  Record record = sample_.front();
+  record.date = record.date.addDays(-1);
+  const auto receive = [&](int mark, const char* average) {
+    for (PupilMark& entry : record.marks) entry.mark = mark;
+    SendBytes(EncodeRecordMessage(record));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return server_.list().Text(8, count_ + 2) == average; }));
+  };
+
+  receive(12, "12,00");
+  EXPECT_NE(ColumnWidths(server_.list()), opened);
+  receive(5, "5,00");
+  const std::vector<int> received = ColumnWidths(server_.list());
+  server_.SaveAndRead();
+  server_.Restart();
+  server_.Open();
+  EXPECT_EQ(ColumnWidths(server_.list()), received);
+  EXPECT_EQ(received, opened);
+}
+
 TEST_F(NetworkTest, AChangedCardIsSentOnlyWithItsTeachersPin) {
   const Computer client(port_, {true, "127.0.0.1"});
   Click(server_.Switch());

@@ -317,6 +317,42 @@ TEST_F(RecordEntryTest, DeletingAndSortingTakeTheTotalsAndTheRightRecords) {
   EXPECT_EQ(SaveAndRead(), expected);
 }
 
+// A change measures only the records that it touches, yet the columns come out as wide as when the
+// saved journal is opened and all its records are measured: wider for an average of 12, and
+// narrower again once the only such record is updated or deleted.
+TEST_F(RecordEntryTest, TheColumnsFitTheWholeJournalAfterEveryChange) {
+  const auto expect_as_opened = [&](const char* change) {
+    const std::vector<int> fitted = ColumnWidths(list());
+    Choose("Файл", "Зберегти");
+    Restart();
+    Open();
+    EXPECT_EQ(ColumnWidths(list()), fitted) << change;
+    Choose("Правка", "Редагувати запис");
+    return fitted;
+  };
+  const std::vector<int> opened = ColumnWidths(list());
+  const auto commit = [&](const QString& keys) {
+    TypePin("9040");
+    Type(Marks(), keys);
+    Click(card(), "OK");
+  };
+  const QString top_marks = QString("12").repeated(9);
+
+  FillCard({.teacher = kTeacherWithPin, .keys = ""});
+  commit(top_marks);
+  EXPECT_NE(expect_as_opened("added"), opened);
+  SelectRecord(RecordCount());
+  commit(QString("\b5").repeated(9));
+  EXPECT_EQ(expect_as_opened("updated"), opened);
+
+  FillCard({.teacher = kTeacherWithPin, .kind = "Іспит", .keys = ""});
+  commit(top_marks);
+  EXPECT_NE(expect_as_opened("added again"), opened);
+  SelectRecord(RecordCount());
+  Choose("Правка", "Вилучити запис");
+  EXPECT_EQ(expect_as_opened("deleted"), opened);
+}
+
 TEST(RecordEntry, WithSeveralSchoolsARecordKeepsItsOwn) {
   const RunningProgram program(kTwoSchools);
   program.Open();

@@ -1,5 +1,6 @@
 #include "support/grids.h"
 
+#include <QApplication>
 #include <QScrollBar>
 #include <QTest>
 
@@ -17,6 +18,15 @@ void ClickCell(Grid* grid, Cell cell) {
     grid->verticalScrollBar()->setValue(from_first_cell.y());
   }
   QTest::mouseClick(grid->viewport(), Qt::LeftButton, {}, spot());
+}
+
+std::vector<int> ColumnWidths(const Grid& grid) {
+  QApplication::processEvents();
+  std::vector<int> widths;
+  for (int column = 0; column < grid.shape().columns; ++column) {
+    widths.push_back(grid.ColumnWidth(column));
+  }
+  return widths;
 }
 
 QStringList ColumnTexts(const Grid& grid, int column, int first_row) {

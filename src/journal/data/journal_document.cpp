@@ -29,6 +29,7 @@ void JournalDocument::Select(JournalRow row) {
 
 void JournalDocument::ClearJournal() {
   journal_ = {};
+  values_ = {};
   file_name_.clear();
   file_version_ = {};
   modified_ = in_use_ = false;
@@ -52,8 +53,8 @@ QStringList JournalDocument::Append(const QStringList& paths, const RecordFilter
 }
 
 void JournalDocument::NoteLoad() {
-  // A journal grown by edits, then appended to, may keep room for nearly as many again.
-  journal_.shrink_to_fit();
+  KeepRoomForNewRecords();
+  values_ = JournalValues(journal_);
   file_name_.clear();
   file_version_ = {};
   in_use_ = in_use_ || !journal_.empty();
@@ -97,8 +98,21 @@ Status JournalDocument::AddTo(const QString& path) {
   return {};
 }
 
+// A journal grown by edits, then appended to, may keep room for nearly as many again; one just
+// loaded has none, and its first new record would move every record.
+void JournalDocument::KeepRoomForNewRecords() {
+  const size_t capacity = journal_.size() + kRoomForNewRecords;
+  if (journal_.capacity() == capacity) return;
+  Journal kept;
+  kept.reserve(capacity);
+  std::ranges::move(journal_, std::back_inserter(kept));
+  journal_ = std::move(kept);
+}
+
 void JournalDocument::Store(Record record, JournalRow row) {
+  values_.Add(record);
   if (row) {
+    values_.Remove(journal_[*row]);
     journal_[*row] = std::move(record);
   } else {
     journal_.push_back(std::move(record));
@@ -118,6 +132,7 @@ void JournalDocument::RemoveCurrent() {
     totals_.reset();
     emit Changed();
   } else {
+    values_.Remove(journal_[*current_]);
     journal_.erase(journal_.begin() + *current_);
     if (*current_ == std::ssize(journal_)) current_ = kEntryRow;
     NoteEdit();

@@ -6,6 +6,7 @@
 #include "base/files.h"
 #include "journal/data/indicators.h"
 #include "journal/data/journal_file.h"
+#include "journal/data/journal_view.h"
 
 namespace keron {
 
@@ -23,6 +24,8 @@ class JournalDocument : public QObject {
 
  public:
   const Journal& journal() const { return journal_; }
+  // Those of the journal, always.
+  const JournalValues& values() const { return values_; }
 
   // The file that holds exactly this journal and that Save may therefore replace; empty if none.
   const QString& file_name() const { return file_name_; }
@@ -78,9 +81,14 @@ class JournalDocument : public QObject {
 
  private:
   void NoteLoad();
+  void KeepRoomForNewRecords();
   void NoteEdit();
 
+  // As many as a day of the network may bring.
+  static constexpr size_t kRoomForNewRecords = 1024;
+
   Journal journal_;
+  JournalValues values_;
   QString file_name_;
   FileVersion file_version_;
   bool modified_ = false;

@@ -1,8 +1,5 @@
 #include "journal/data/journal_view.h"
 
-#include <QHash>
-#include <QSet>
-
 #include "base/parallel.h"
 
 namespace keron {
@@ -22,18 +19,40 @@ QString KindText(const QString& kind) {
   return kind;
 }
 
-// Records with the same value here have figures of the same widths, since all digits are equally
-// wide: it tells apart the lengths of the average, of each share and of the quality.
-int FigureWidthsKey(const Indicators& indicators, FormulaKind formula) {
+// Of a column from КоУ to the quality.
+QString FiguresText(JournalColumn column, const Indicators& indicators, FormulaKind formula) {
+  switch (column) {
+    case kParticipation:
+      return indicators.Participation().ToText();
+    case kAverage:
+      return indicators.Average().value_or(Fixed<2>()).ToText();
+    case kInitialShare:
+    case kMiddleShare:
+    case kSufficientShare:
+    case kHighShare:
+      return RecordShareText(indicators, LevelOfColumn(column));
+    case kQuality:
+      return indicators.QualityIndicator(formula).ToText();
+    default:
+      break;
+  }
+  Q_UNREACHABLE();
+}
+
+// Records with the same value here have figures of the same widths, under either formula: it
+// tells apart the lengths of the average, of each share and of both qualities.
+int FigureWidthsKey(const Indicators& indicators) {
   const auto length_class = [](Fixed<1> percent, bool is_whole) {
     return is_whole ? 3 : (percent >= Fixed<1>::FromInt(10)) + (percent >= Fixed<1>::FromInt(100));
   };
   if (indicators.Participants() == 0) return -1;
 
   const LevelShares shares = indicators.Shares();
-  const Quality quality = CalcQualityIndicator(shares, formula);
-  int key = (indicators.Average() >= Fixed<2>::FromInt(10)) * 4 +
-            length_class(quality.value, quality.is_whole);
+  int key = indicators.Average() >= Fixed<2>::FromInt(10);
+  for (const FormulaKind formula : {FormulaKind::kWeighted, FormulaKind::kUpperLevels}) {
+    const Quality quality = CalcQualityIndicator(shares, formula);
+    key = key * 4 + length_class(quality.value, quality.is_whole);
+  }
   for (const Level level : kLevels) {
     key = key * 4 +
           length_class(shares[level], indicators.levels[level] == indicators.Participants());
@@ -41,36 +60,66 @@ int FigureWidthsKey(const Indicators& indicators, FormulaKind formula) {
   return key;
 }
 
-// A record with the values that can widen a column.
-struct FirstComer {
-  int index;
-  const Record* record;
-  int figures;  // FigureWidthsKey
-};
-
-// Only a record that brings a new name, class or length of figures can widen a column. The first
-// new value found is the one noted.
-class FirstComers {
- public:
-  bool Take(const FirstComer& comer) {
-    const Record& record = *comer.record;
-    return IsNew(schools_, record.school) || IsNew(subjects_, record.subject) ||
-           IsNew(teachers_, record.teacher) || IsNew(kinds_, record.kind) ||
-           IsNew(classes_, record.class_key) || IsNew(figures_, comer.figures);
+template <typename Value>
+void CountValue(QHash<Value, int>& counts, const Value& value, int change) {
+  const auto found = counts.find(value);
+  if (found == counts.end()) {
+    Q_ASSERT(change > 0);
+    counts.insert(value, change);
+  } else if ((*found += change) == 0) {
+    counts.erase(found);
   }
+}
 
- private:
-  template <typename Value>
-  static bool IsNew(QSet<Value>& seen, const Value& value) {
-    return !seen.contains(value) && seen.insert(value) != seen.end();
-  }
-
-  QSet<QString> schools_, subjects_, teachers_, kinds_;
-  QSet<ClassKey> classes_;
-  QSet<int> figures_;
-};
+template <typename Value>
+void AddCounts(QHash<Value, int>& counts, const QHash<Value, int>& more) {
+  for (auto each = more.begin(); each != more.end(); ++each) counts[each.key()] += each.value();
+}
 
 }  // namespace
+
+JournalValues::JournalValues(const Journal& journal) {
+  constexpr int kPartSize = 1024;
+  const int parts = static_cast<int>((journal.size() + kPartSize - 1) / kPartSize);
+  std::vector<JournalValues> part_values(parts);
+  ForEachInParallel(parts, [&](int part) {
+    const int end = std::min<int>((part + 1) * kPartSize, static_cast<int>(journal.size()));
+    for (int index = part * kPartSize; index < end; ++index) part_values[part].Add(journal[index]);
+  });
+  for (const JournalValues& part : part_values) Merge(part);
+}
+
+void JournalValues::Add(const Record& record) { Count(record, 1); }
+
+void JournalValues::Remove(const Record& record) { Count(record, -1); }
+
+void JournalValues::Count(const Record& record, int change) {
+  CountValue(schools_, record.school, change);
+  CountValue(subjects_, record.subject, change);
+  CountValue(teachers_, record.teacher, change);
+  CountValue(kinds_, record.kind, change);
+  CountValue(classes_, record.class_key, change);
+  const Indicators indicators = CalcRowIndicators(record);
+  const int figures = FigureWidthsKey(indicators);
+  CountValue(figures_, figures, change);
+  if (!figures_.contains(figures)) {
+    figure_examples_.remove(figures);
+  } else if (change > 0 && !figure_examples_.contains(figures)) {
+    figure_examples_.insert(figures, indicators);
+  }
+}
+
+void JournalValues::Merge(const JournalValues& other) {
+  AddCounts(schools_, other.schools_);
+  AddCounts(subjects_, other.subjects_);
+  AddCounts(teachers_, other.teachers_);
+  AddCounts(kinds_, other.kinds_);
+  AddCounts(classes_, other.classes_);
+  AddCounts(figures_, other.figures_);
+  for (auto each = other.figure_examples_.begin(); each != other.figure_examples_.end(); ++each) {
+    if (!figure_examples_.contains(each.key())) figure_examples_.insert(each.key(), each.value());
+  }
+}
 
 QString JournalSubjectText(const QString& subject) {
   static const QHash<QString, QString> kShortNames = {
@@ -133,58 +182,44 @@ QString JournalView::RecordText(JournalColumn column, int index) const {
       return record.class_key.ClassText();
     case kSubject:
       return JournalSubjectText(record.subject);
-    case kParticipation:
-      return CalcRowIndicators(record).Participation().ToText();
     case kTeacher:
       return record.teacher;
     case kKind:
       return KindText(record.kind);
     case kDate:
       return JournalDateText(record.date);
-    case kAverage:
-      return CalcRowIndicators(record).Average().value_or(Fixed<2>()).ToText();
-    case kInitialShare:
-    case kMiddleShare:
-    case kSufficientShare:
-    case kHighShare:
-      return RecordShareText(CalcRowIndicators(record), LevelOfColumn(column));
-    case kQuality:
-      return CalcRowIndicators(record).QualityIndicator(formula_).ToText();
     case kTopic:
-      break;
+      return record.topic;
+    default:
+      return FiguresText(column, CalcRowIndicators(record), formula_);
   }
-  return record.topic;
 }
 
-std::vector<QStringList> JournalView::WidestCandidates() const {
-  // Each part of the journal finds its own first comers, side by side. A record that is a first
-  // comer in the whole journal is one in its part too, so the parts' first comers, taken in their
-  // order, give the same rows as a walk through the whole journal.
-  constexpr int kPartSize = 1024;
-  const int parts = static_cast<int>((journal_.size() + kPartSize - 1) / kPartSize);
-  std::vector<std::vector<FirstComer>> part_comers(parts);
-  ForEachInParallel(parts, [&](int part) {
-    FirstComers seen;
-    const int end = std::min<int>((part + 1) * kPartSize, static_cast<int>(journal_.size()));
-    for (int index = part * kPartSize; index < end; ++index) {
-      const Record& record = journal_[index];
-      FirstComer comer{index, &record, FigureWidthsKey(CalcRowIndicators(record), formula_)};
-      if (seen.Take(comer)) part_comers[part].push_back(comer);
-    }
-  });
-
-  std::vector<int> rows_to_measure = {kHeaderRow, kTotalsRow, rows() - 2};
-  FirstComers seen;
-  for (const std::vector<FirstComer>& comers : part_comers) {
-    for (const FirstComer& comer : comers) {
-      if (seen.Take(comer)) rows_to_measure.push_back(kFirstRecordRow + comer.index);
+std::vector<QStringList> JournalView::WidestCandidates(const JournalValues& values) const {
+  std::vector<QStringList> candidates(kListColumns);
+  const auto add = [&](JournalColumn column, const QString& text) {
+    candidates[static_cast<int>(column)].append(text);
+  };
+  for (int column = 0; column < kListColumns; ++column) {
+    for (const int row : {kHeaderRow, kTotalsRow, rows() - 2}) {
+      add(static_cast<JournalColumn>(column), Text(static_cast<JournalColumn>(column), row));
     }
   }
-
-  std::vector<QStringList> candidates(kListColumns);
-  for (int column = 0; column < kListColumns; ++column) {
-    for (const int measured : rows_to_measure) {
-      candidates[column].append(Text(static_cast<JournalColumn>(column), measured));
+  const auto add_each = [&](JournalColumn column, const auto& counts, const auto& text_of) {
+    for (auto value = counts.keyBegin(); value != counts.keyEnd(); ++value) {
+      add(column, text_of(*value));
+    }
+  };
+  const auto as_it_is = [](const QString& text) { return text; };
+  add_each(kSchool, values.schools_, as_it_is);
+  add_each(kClass, values.classes_, [](const ClassKey& key) { return key.ClassText(); });
+  add_each(kSubject, values.subjects_, JournalSubjectText);
+  add_each(kTeacher, values.teachers_, as_it_is);
+  add_each(kKind, values.kinds_, KindText);
+  for (const Indicators& example : values.figure_examples_) {
+    for (const JournalColumn column : {kParticipation, kAverage, kInitialShare, kMiddleShare,
+                                       kSufficientShare, kHighShare, kQuality}) {
+      add(column, FiguresText(column, example, formula_));
     }
   }
   return candidates;

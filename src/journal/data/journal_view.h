@@ -1,6 +1,8 @@
 // The journal as the list shows it and the export writes it.
 #pragma once
 
+#include <QHash>
+
 #include "base/cell_table.h"
 #include "journal/data/indicators.h"
 
@@ -30,6 +32,35 @@ QString JournalSubjectText(const QString& subject);
 // A record's share: "100" for all its marks, "0" when it has none, else one decimal.
 QString RecordShareText(const Indicators& indicators, Level level);
 
+// The values that the list's columns show, each once with the number of records that show it. A
+// record can widen a column only by a value of its own, so a journal's widest texts are among
+// these; kept up to date record by record, they spare a commit a walk through the whole journal.
+class JournalValues {
+ public:
+  JournalValues() = default;
+  // Counts the records in parts, side by side.
+  explicit JournalValues(const Journal& journal);
+
+  void Add(const Record& record);
+  // One of the records that were added.
+  void Remove(const Record& record);
+
+ private:
+  friend class JournalView;
+
+  template <typename Value>
+  using Counts = QHash<Value, int>;
+
+  void Count(const Record& record, int change);
+  void Merge(const JournalValues& other);
+
+  Counts<QString> schools_, subjects_, teachers_, kinds_;
+  Counts<ClassKey> classes_;
+  // By the lengths of their texts, which tell their widths, since all digits are equally wide.
+  Counts<int> figures_;
+  QHash<int, Indicators> figure_examples_;
+};
+
 // Row 0 holds the headers, row 1 the totals, then come the records and the empty entry row. Each
 // text is made when it is asked for. The view must not outlive the journal.
 class JournalView {
@@ -45,8 +76,9 @@ class JournalView {
   int rows() const { return kFirstRecordRow + static_cast<int>(journal_.size()) + 1; }
   QString Text(JournalColumn column, int row) const;
 
-  // For each column of the list, a few texts among which is its widest one.
-  std::vector<QStringList> WidestCandidates() const;
+  // For each column of the list, a few texts among which is its widest one: those of the journal's
+  // values, of the headers, of the totals and of the last running number.
+  std::vector<QStringList> WidestCandidates(const JournalValues& values) const;
 
  private:
   QString HeaderText(JournalColumn column) const;

@@ -88,7 +88,7 @@ void JournalList::AutoSizeJournalColumns() {
 
   const TextRuler ruler(Font(9, kBold));
   std::vector<int> widths;
-  for (const QStringList& texts : View().WidestCandidates()) {
+  for (const QStringList& texts : View().WidestCandidates(document_.values())) {
     int widest = 0;
     for (const QString& text : texts) widest = std::max(widest, ruler.Width(text));
     widths.push_back(widest + 5);

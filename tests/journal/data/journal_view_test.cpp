@@ -1,5 +1,6 @@
 #include "journal/data/journal_view.h"
 
+#include "journal/data/journal_document.h"
 #include "journal/data/names.h"
 #include "support/samples.h"
 
@@ -74,7 +75,7 @@ TEST(JournalView, NoTextIsLongerThanItsColumnsCandidates) {
   late.marks = {{"Учень", kNoMark}, {"Учениця", 12}, {"Учень 3", 1}};
   for (const Journal* journal : std::array<const Journal*, 2>{&sample, &long_journal}) {
     const JournalView view(*journal, std::nullopt, FormulaKind::kWeighted);
-    const std::vector<QStringList> candidates = view.WidestCandidates();
+    const std::vector<QStringList> candidates = view.WidestCandidates(JournalValues(*journal));
     for (int column = 0; column < JournalView::kListColumns; ++column) {
       const qsizetype longest = std::ranges::max(candidates[column], {}, &QString::size).size();
       for (int row = 0; row < view.rows(); ++row) {
@@ -82,6 +83,77 @@ TEST(JournalView, NoTextIsLongerThanItsColumnsCandidates) {
             << journal->size() << " records, column " << column << ", row " << row;
       }
     }
+  }
+}
+
+// Each column's candidates as their widths go: all digits are equally wide.
+std::vector<QStringList> CandidateShapes(const JournalView& view, const JournalValues& values) {
+  std::vector<QStringList> shapes = view.WidestCandidates(values);
+  for (QStringList& texts : shapes) {
+    for (QString& text : texts) {
+      for (QChar& character : text) {
+        if (character.isDigit()) character = u'0';
+      }
+    }
+    texts.sort();
+    texts.removeDuplicates();
+  }
+  return shapes;
+}
+
+// The values that the document keeps up to date, record by record, are those of a count of its
+// whole journal, also when a change takes away the last record of a value.
+TEST(JournalValues, FollowEveryChangeOfTheJournal) {
+  const Journal sample = LoadSample(kTwoSchools).journal;
+  Journal journal;
+  for (int copy = 0; copy < 60; ++copy) journal.insert(journal.end(), sample.begin(), sample.end());
+  JournalDocument document;
+  document.Open(journal);
+
+  Record stranger = sample.front();
+  stranger.school = "KX-99";
+  stranger.teacher = "Найдовше-Прізвище Вчителя";
+  stranger.kind = "Міський";
+  stranger.class_key = {11, "В", "8"};
+  for (PupilMark& entry : stranger.marks) entry.mark = 12;
+  Record regraded = sample[3];
+  for (PupilMark& entry : regraded.marks) entry.mark = 1;
+  const auto last = [&] { return JournalRow(static_cast<int>(document.journal().size()) - 1); };
+  const auto remove = [&](JournalRow row) {
+    document.Select(row);
+    document.RemoveCurrent();
+  };
+
+  const std::pair<const char*, std::function<void()>> changes[] = {
+      {"a record of new values added", [&] { document.Store(stranger, kEntryRow); }},
+      {"updated to the values of others", [&] { document.Store(sample[1], last()); }},
+      {"updated back", [&] { document.Store(stranger, last()); }},
+      {"updated in place", [&] { document.Store(regraded, last()); }},
+      {"the only record of its values deleted",
+       [&] {
+         document.Store(stranger, kEntryRow);
+         remove(last());
+       }},
+      {"a record of many deleted", [&] { remove(0); }},
+      {"received anew", [&] { document.Receive(stranger); }},
+      {"received over the same monitoring", [&] { document.Receive(regraded); }},
+      {"sorted", [&] { document.SortByDate(); }},
+      {"all deleted",
+       [&] {
+         while (!document.journal().empty()) remove(0);
+       }},
+      {"cleared, and one added",
+       [&] {
+         document.ClearJournal();
+         document.Store(stranger, kEntryRow);
+       }},
+  };
+  for (const auto& [change, make] : changes) {
+    make();
+    const JournalView view(document.journal(), std::nullopt, FormulaKind::kWeighted);
+    EXPECT_EQ(CandidateShapes(view, document.values()),
+              CandidateShapes(view, JournalValues(document.journal())))
+        << change;
   }
 }
 
