@@ -1,15 +1,21 @@
 #!/usr/bin/env bash
-# Works the real build/keron by keyboard and mouse on a virtual display: opens the sample journal,
+# Works the real program by keyboard and mouse on a virtual display: opens the sample journal,
 # enters a record, saves it, shows a report and exits.
+# Usage: scripts/smoke-test.sh [BUILD_FOLDER]   (default build, of ./run.sh; build-strict of .ci/run)
 set -euo pipefail
 cd "$(dirname "$0")/.."
 export LC_ALL=C.UTF-8
 
 if [ "${1:-}" != --on-display ]; then
+  [ -x "${1:-build}/keron" ] || {
+    echo "${1:-build}/keron is missing: build it first" >&2
+    exit 2
+  }
   scripts/install-packages.sh xvfb xauth xdotool openbox
   exec xvfb-run --auto-servernum --server-args='-screen 0 1280x900x24' \
-    scripts/smoke-test.sh --on-display
+    scripts/smoke-test.sh --on-display "${1:-build}"
 fi
+build=$2
 
 fail() {
   echo "Smoke test failed: $1" >&2
@@ -47,9 +53,9 @@ size_before=$(stat --format=%s "$journal")
 
 openbox >/dev/null 2>&1 &
 eventually xdotool get_num_desktops || fail "the window manager did not start"
-program=$PWD/build/keron
+program=$PWD/$build/keron
 # The title carries the version that CMake's project() gave the build.
-version=$(sed -n 's/^CMAKE_PROJECT_VERSION:STATIC=//p' build/CMakeCache.txt)
+version=$(sed -n 's/^CMAKE_PROJECT_VERSION:STATIC=//p' "$build/CMakeCache.txt")
 main_title="\"КЕРОН\"/в.$version/"
 (cd "$scratch/school" && QT_QPA_PLATFORM=xcb exec "$program") &
 keron=$!

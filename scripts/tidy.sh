@@ -4,13 +4,15 @@
 # Usage: scripts/tidy.sh [-j JOBS] [--windows] [FILE_OR_FOLDER...]
 #   -j JOBS     files checked at once (default: KERON_JOBS, else the cores, at most 8)
 #   --windows   the sources that only the Windows build compiles, from the database of
-#               build-windows/build (scripts/build-windows.sh); else those of build/, which a
-#               configured Linux build has
+#               build-windows/build (scripts/build-windows.sh); else those of the Linux build:
+#               build-strict/ (./test.sh strict) or, when that is not configured, build/
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
 jobs=${KERON_JOBS:-$(($(nproc) < 8 ? $(nproc) : 8))}
-database=build
+linux_database=build-strict
+[ -f "$linux_database/compile_commands.json" ] || linux_database=build
+database=$linux_database
 while [ $# -gt 0 ]; do
   case $1 in
     -j) jobs=$2 && shift 2 ;;
@@ -27,9 +29,9 @@ scripts/install-packages.sh clang-tidy
 
 # The files of the database under the paths asked for; for Windows, only those that Linux does not
 # build, since the Linux database checks the rest.
-files=$(python3 - "$database" "${@:-src}" <<'PYTHON'
+files=$(python3 - "$database" "$linux_database" "${@:-src}" <<'PYTHON'
 import json, os, sys
-database, paths = sys.argv[1], sys.argv[2:]
+database, linux_database, paths = sys.argv[1], sys.argv[2], sys.argv[3:]
 def sources(folder):
     path = os.path.join(folder, "compile_commands.json")
     if not os.path.exists(path):
@@ -37,8 +39,8 @@ def sources(folder):
     with open(path) as f:
         return {os.path.relpath(os.path.join(e["directory"], e["file"])) for e in json.load(f)}
 chosen = sources(database)
-if database == "build-windows/build":
-    chosen -= sources("build")
+if database != linux_database:
+    chosen -= sources(linux_database)
 wanted = [os.path.normpath(p) for p in paths]
 for file in sorted(chosen):
     if any(file == p or file.startswith(p + os.sep) for p in wanted):
