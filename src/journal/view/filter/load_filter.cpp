@@ -10,13 +10,13 @@ TeacherCode Completed(const QString& code) {
 
 }  // namespace
 
-bool LoadFilter::operator()(const Record& header, const QString& stored_code) {
+bool LoadFilter::operator()(const Record& header, const QString& stored_code) const {
   if (!criteria_ || PassesAllTests(header, stored_code)) return true;
   is_complete_ = false;
   return false;
 }
 
-bool LoadFilter::PassesAllTests(const Record& header, const QString& code) {
+bool LoadFilter::PassesAllTests(const Record& header, const QString& code) const {
   return FilterClassRange(header.class_key.number) && FilterClassLetter(header.class_key.letter) &&
          FilterSubject(header.subject) && FilterControlType(header.kind) &&
          FilterTeacher(header.teacher) && FilterDateRange(header.date) && FilterExperience(code) &&
@@ -29,17 +29,17 @@ bool LoadFilter::FilterClassLetter(const QString& letter) const {
   return criteria_->letters.isEmpty() || criteria_->letters.contains(letter);
 }
 
-bool LoadFilter::FilterSubject(const QString& subject) {
+bool LoadFilter::FilterSubject(const QString& subject) const {
   return IsChosen(criteria_->subjects, subject);
 }
 
 // The legacy kind cannot be chosen, so it is never held against a record.
-bool LoadFilter::FilterControlType(const QString& kind) {
+bool LoadFilter::FilterControlType(const QString& kind) const {
   return criteria_->kinds.isEmpty() || kind == kLegacySemesterKind ||
          IsChosen(criteria_->kinds, kind);
 }
 
-bool LoadFilter::FilterTeacher(const QString& teacher) {
+bool LoadFilter::FilterTeacher(const QString& teacher) const {
   return IsChosen(criteria_->teachers, teacher);
 }
 
@@ -51,7 +51,7 @@ bool LoadFilter::FilterExperience(const QString& code) const {
 }
 
 // An empty code holds no category, so nothing is held against it.
-bool LoadFilter::FilterCategory(const QString& code) {
+bool LoadFilter::FilterCategory(const QString& code) const {
   return code.isEmpty() || criteria_->categories.isEmpty() ||
          IsChosen(criteria_->categories, Completed(code).CategoryName());
 }
@@ -61,7 +61,7 @@ bool LoadFilter::FilterTeacherCode(const QString& code) const {
   return criteria_->pin.isEmpty() || criteria_->pin == code.mid(1, 4);
 }
 
-bool LoadFilter::IsChosen(const QStringList& chosen, const QString& value) {
+bool LoadFilter::IsChosen(const QStringList& chosen, const QString& value) const {
   const qsizetype matches = chosen.count(value);
   if (matches < chosen.size()) is_complete_ = false;
   return chosen.isEmpty() || matches > 0;

@@ -36,27 +36,28 @@ class LoadFilter {
   // Without criteria it passes everything.
   explicit LoadFilter(std::optional<FilterCriteria> criteria) : criteria_(std::move(criteria)) {}
 
-  bool operator()(const Record& header, const QString& stored_code);
+  bool operator()(const Record& header, const QString& stored_code) const;
 
   // False once a record was dropped, or met a chosen value other than its own.
   bool is_complete() const { return is_complete_.load(); }
 
  private:
-  bool PassesAllTests(const Record& header, const QString& code);
+  bool PassesAllTests(const Record& header, const QString& code) const;
   bool FilterClassRange(int number) const;
   bool FilterClassLetter(const QString& letter) const;
-  bool FilterSubject(const QString& subject);
-  bool FilterControlType(const QString& kind);
-  bool FilterTeacher(const QString& teacher);
+  bool FilterSubject(const QString& subject) const;
+  bool FilterControlType(const QString& kind) const;
+  bool FilterTeacher(const QString& teacher) const;
   bool FilterDateRange(QDate date) const;
   // These read the code as stored, so that an empty or short one is not taken for another.
   bool FilterExperience(const QString& code) const;
-  bool FilterCategory(const QString& code);
+  bool FilterCategory(const QString& code) const;
   bool FilterTeacherCode(const QString& code) const;
-  bool IsChosen(const QStringList& chosen, const QString& value);
+  bool IsChosen(const QStringList& chosen, const QString& value) const;
 
   std::optional<FilterCriteria> criteria_;
-  std::atomic<bool> is_complete_ = true;
+  // Lowered from the threads of the load, which share the filter.
+  mutable std::atomic<bool> is_complete_ = true;
 };
 
 }  // namespace keron
