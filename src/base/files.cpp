@@ -181,8 +181,12 @@ Status ReplaceFile(const QString& path, const std::function<Status(const WriteBy
   };
   RemoveLeftoverCopies(prefix, copy.fileName());
   // The old file's permissions, before the copy holds a byte. They are not given when it is
-  // created: on Windows they would then become its only access rights, not the folder's.
-  if (target.exists()) copy.setPermissions(target.permissions());
+  // created: on Windows they would then become its only access rights, not the folder's. A disk
+  // that keeps no permissions of its own files refuses them, and gives the copy the same ones.
+  if (target.exists() && !copy.setPermissions(target.permissions()) &&
+      copy.permissions() != target.permissions()) {
+    return give_up(SaveError(target, "Не вдалося надати новому файлу права доступу старого."));
+  }
 
   // A write cut short by a full disk is written again for what is left, until it succeeds or
   // fails outright.
