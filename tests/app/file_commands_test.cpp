@@ -1,7 +1,10 @@
+#include <QRandomGenerator>
 #include <QTest>
+#include <numeric>
 
 #include "app/running_program.h"
 #include "base/files.h"
+#include "ui/fonts.h"
 
 namespace keron {
 namespace {
@@ -44,6 +47,42 @@ TEST(OpenedJournal, IsShownAndExportedCellForCell) {
     EXPECT_TRUE(SameCells(program.exporter().LastTable(expected), expected));
     EXPECT_TRUE(SameCells(program.list().ToTable(),
                           TableBlock(expected, CellTable(program.list().shape()), 1)));
+  }
+}
+
+// As wide as the widest text of any of their cells, as the list draws it, with the totals and
+// without; the list looks for it among a few texts only. A journal of records of every size and
+// mark has figures of every length.
+TEST(OpenedJournal, ColumnsAreAsWideAsTheirWidestTexts) {
+  QRandomGenerator random(28);
+  Journal varied;
+  for (int day = 0; day < 300; ++day) {
+    std::vector<int> marks(random.bounded(1, 31));
+    for (int& mark : marks) mark = random.bounded(kHighestMark + 1);
+    varied.push_back(RecordWithMarks(marks));
+    varied.back().date = varied.back().date.addDays(day);
+  }
+  const TextRuler ruler(Font(9, kBold));
+  for (const char* sample : kSamples) {
+    const RunningProgram program(sample);
+    ASSERT_TRUE(IsOk(SaveJournalFile(program.Path("varied.dbn"), varied)));
+    for (const QString& journal : {QString(kSampleJournal), QString("varied.dbn")}) {
+      program.Open(journal);
+      for (const bool averaged : {false, true}) {
+        if (averaged) program.Choose("Обробка", "Середні показники");
+        const Grid& list = program.list();
+        std::vector<int> widths(list.shape().columns);
+        for (int column = 0; column < list.shape().columns; ++column) {
+          for (int row = 0; row < list.shape().rows; ++row) {
+            widths[column] = std::max(widths[column], ruler.Width(list.Text(column, row)) + 5);
+          }
+        }
+        const int sum = std::accumulate(widths.begin(), widths.end(), 0);
+        // Less the rule that the grid adds.
+        for (int& width : widths) width += (sum < 670 ? 3 : 0) + (sum < 720 ? 1 : 0) - 1;
+        EXPECT_EQ(ColumnWidths(list), widths) << sample << " " << journal << " " << averaged;
+      }
+    }
   }
 }
 
