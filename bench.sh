@@ -4,7 +4,7 @@
 #        ./bench.sh --baselines       puts the year of one school and of ten beside a plain read of
 #                                     the journal's file and indexed SQLite, round by round.
 #        ./bench.sh --commits         a commit into a small journal and into ten schools' year,
-#                                     round by round.
+#                                     round by round; fails if the second takes over twice as long.
 # Run it on an idle machine.
 set -euo pipefail
 cd "$(dirname "$0")"

@@ -37,7 +37,7 @@ double Median(std::vector<double> values) {
 
 }  // namespace
 
-void CompareCommits() {
+bool CompareCommits() {
   School small(School::kMostRecords / 10);
   School large(School::kMostRecords, 10);
   std::vector<double> small_times, large_times, ratios, small_processor, large_processor,
@@ -71,6 +71,10 @@ void CompareCommits() {
              text(processor_ratios, "x"),
              QString::number(std::ranges::min(processor_ratios), 'f', 2) + "x",
              QString::number(std::ranges::max(processor_ratios), 'f', 2) + "x"});
+  if (Median(ratios) <= kMostCommitRatio) return true;
+  std::cout << "**The commit into the large journal takes over " << kMostCommitRatio
+            << " times as long.**" << std::endl;
+  return false;
 }
 
 }  // namespace keron

@@ -87,8 +87,7 @@ int main(int argc, char** argv) try {
     return testing::Test::HasFailure() ? EXIT_FAILURE : EXIT_SUCCESS;
   }
   if (argument == "--commits") {
-    CompareCommits();
-    return testing::Test::HasFailure() ? EXIT_FAILURE : EXIT_SUCCESS;
+    return CompareCommits() && !testing::Test::HasFailure() ? EXIT_SUCCESS : EXIT_FAILURE;
   }
   return RunBenchmark(argument) ? EXIT_SUCCESS : EXIT_FAILURE;
 } catch (const std::exception& failure) {
