@@ -98,8 +98,8 @@ Status JournalDocument::AddTo(const QString& path) {
   return {};
 }
 
-// A journal grown by edits, then appended to, may keep room for nearly as many again; one just
-// loaded has none, and its first new record would move every record.
+// So much room and no more: a journal grown by edits, then appended to, may have room for nearly as
+// many again, and one just loaded has none, so that its first new record would move every record.
 void JournalDocument::KeepRoomForNewRecords() {
   const size_t capacity = journal_.size() + kRoomForNewRecords;
   if (journal_.capacity() == capacity) return;

@@ -24,7 +24,7 @@ class JournalDocument : public QObject {
 
  public:
   const Journal& journal() const { return journal_; }
-  // Those of the journal, always.
+  // Those that the list shows, kept up to date with every change of the records.
   const JournalValues& values() const { return values_; }
 
   // The file that holds exactly this journal and that Save may therefore replace; empty if none.

@@ -42,7 +42,7 @@ class JournalValues {
   explicit JournalValues(const Journal& journal);
 
   void Add(const Record& record);
-  // One of the records that were added.
+  // Takes back a record that was added.
   void Remove(const Record& record);
 
  private:
