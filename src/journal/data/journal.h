@@ -45,6 +45,10 @@ struct Record {
 // In the order of the journal list: the record at index i has the running number i + 1.
 using Journal = std::vector<Record>;
 
+// The room that a journal keeps for new records once it is loaded: as many as a day of the network
+// may bring, so that the first commits after an open do not move every record.
+inline constexpr size_t kRoomForNewRecords = 1024;
+
 // The thirteen kinds of control, in the order of the reports' columns.
 QStringList ControlTypes();
 

@@ -99,7 +99,7 @@ Status JournalDocument::AddTo(const QString& path) {
 }
 
 // So much room and no more: a journal grown by edits, then appended to, may have room for nearly as
-// many again, and one just loaded has none, so that its first new record would move every record.
+// many again. A load leaves just as much, unless the journal had grown before.
 void JournalDocument::KeepRoomForNewRecords() {
   const size_t capacity = journal_.size() + kRoomForNewRecords;
   if (journal_.capacity() == capacity) return;

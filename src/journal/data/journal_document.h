@@ -84,9 +84,6 @@ class JournalDocument : public QObject {
   void KeepRoomForNewRecords();
   void NoteEdit();
 
-  // As many as a day of the network may bring.
-  static constexpr size_t kRoomForNewRecords = 1024;
-
   Journal journal_;
   JournalValues values_;
   QString file_name_;

@@ -39,7 +39,7 @@ class MonitoringIndex {
 };
 
 // The records wait where the helpers made them until the whole file is read; the journal then
-// grows once, by as many as are new.
+// grows once, by as many as are new and the room for new records after them.
 class JournalReader {
  public:
   JournalReader(QFile& file, Journal& journal) : file_(file), journal_(journal) {}
@@ -48,7 +48,7 @@ class JournalReader {
   bool ReadAll(const RecordFilter& accepts) {
     const bool reached_end = ReadRecordsInPieces(
         file_, accepts, [this](std::vector<ReadRecord>& records) { StoreAll(records); });
-    journal_.reserve(journal_.size() + new_records_.size());
+    journal_.reserve(journal_.size() + new_records_.size() + kRoomForNewRecords);
     for (Record* record : new_records_) journal_.push_back(std::move(*record));
     return reached_end;
   }
