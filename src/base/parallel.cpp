@@ -5,21 +5,23 @@
 #include <thread>
 #include <vector>
 
+#include "base/platform.h"
+
 namespace keron {
 
 int HelperThreads() {
   constexpr int kMostHelpers = 4;
-  return std::clamp(static_cast<int>(std::thread::hardware_concurrency()) - 1, 1, kMostHelpers);
+  return std::clamp(UsableProcessors() - 1, 0, kMostHelpers);
 }
 
-void ForEachInParallel(int count, const std::function<void(int index)>& work) {
+void ForEachInParallel(int count, const std::function<void(int index)>& work, int helpers) {
   std::atomic<int> next = 0;
   const auto take_turns = [&] {
     for (int index = next++; index < count; index = next++) work(index);
   };
-  std::vector<std::jthread> helpers;
-  for (int helper = 0; helper < std::min(HelperThreads(), count - 1); ++helper) {
-    helpers.emplace_back(take_turns);
+  std::vector<std::jthread> threads;
+  for (int helper = 0; helper < std::min(helpers, count - 1); ++helper) {
+    threads.emplace_back(take_turns);
   }
   take_turns();
 }

@@ -76,6 +76,10 @@ class FileReader {
   std::unique_ptr<Handle> handle_;
 };
 
+// How many processors the program may run on: those that its affinity allows, which may be fewer
+// than the computer has. At least one.
+int UsableProcessors();
+
 // Puts the closed file `from` in the place of `to` at one stroke, replacing it if it is there.
 // Both lie in one folder. Once it has returned true, a power cut keeps the new file in place, as
 // far as the file system can promise it.

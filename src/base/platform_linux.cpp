@@ -1,6 +1,7 @@
 #include "base/platform.h"
 
 #include <fcntl.h>
+#include <sched.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -12,6 +13,7 @@
 #include <climits>
 #include <clocale>
 #include <cstdio>
+#include <thread>
 
 namespace keron {
 
@@ -63,6 +65,14 @@ qint64 FileReader::ReadAt(qint64 offset, char* data, qint64 size) const {
     done += got;
   }
   return done;
+}
+
+int UsableProcessors() {
+  cpu_set_t allowed;
+  if (sched_getaffinity(0, sizeof(allowed), &allowed) != 0) {
+    return std::max(1, static_cast<int>(std::thread::hardware_concurrency()));
+  }
+  return std::max(1, CPU_COUNT(&allowed));
 }
 
 bool MoveOver(const QString& from, const QString& to) {

@@ -7,8 +7,10 @@
 #include <QFile>
 #include <QStandardPaths>
 #include <algorithm>
+#include <bit>
 #include <clocale>
 #include <string>
+#include <thread>
 #include <tuple>
 #include <utility>
 
@@ -147,6 +149,15 @@ qint64 FileReader::ReadAt(qint64 offset, char* data, qint64 size) const {
   }
   CloseHandle(done_event);
   return done;
+}
+
+int UsableProcessors() {
+  DWORD_PTR process = 0;
+  DWORD_PTR system = 0;
+  if (!GetProcessAffinityMask(GetCurrentProcess(), &process, &system) || process == 0) {
+    return std::max(1, static_cast<int>(std::thread::hardware_concurrency()));
+  }
+  return std::popcount(static_cast<unsigned long long>(process));
 }
 
 bool MoveOver(const QString& from, const QString& to) {

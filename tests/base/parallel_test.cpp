@@ -24,7 +24,7 @@ TEST(ForEachInParallel, CallsEveryIndexOnceAndReturnsWhenAllAreDone) {
 }
 
 TEST(ForEachInParallel, UsesMoreThanOneThreadWhereTheComputerHasThem) {
-  if (std::thread::hardware_concurrency() < 2) GTEST_SKIP() << "This computer has one core";
+  if (HelperThreads() == 0) GTEST_SKIP() << "The program may run on one processor only";
   std::mutex mutex;
   std::set<std::thread::id> threads;
   ForEachInParallel(64, [&](int) {

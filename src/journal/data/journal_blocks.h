@@ -37,12 +37,14 @@ inline bool AreZeros(QByteArrayView bytes) {
 // it. A block that holds more is not of its kind, as when blocks are missing from a record and
 // those of the next record are read in their place.
 inline bool IsNameBlock(QByteArrayView block) {
-  return AreZeros(block.first(kPupil.offset)) &&
-         AreZeros(block.sliced(kPupil.offset + 1 + kPupil.capacity));
+  static_assert(kPupil.offset + 1 + kPupil.capacity == kBlockSize - 2);
+  return AreZeros(block.first(kPupil.offset)) && block[kBlockSize - 2] == 0 &&
+         block[kBlockSize - 1] == 0;
 }
 
 inline bool IsMarkBlock(QByteArrayView block) {
-  return AreZeros(block.first(kMarkOffset)) && AreZeros(block.sliced(kMarkOffset + 1));
+  static_assert(kMarkOffset == kBlockSize - 2);
+  return AreZeros(block.first(kMarkOffset)) && block[kBlockSize - 1] == 0;
 }
 
 // How many blocks a record takes, by the count in its header.

@@ -38,16 +38,16 @@ class MonitoringIndex {
   QMultiHash<size_t, Record*> records_;
 };
 
-// The records wait where the helpers made them until the whole file is read; the journal then
-// grows once, by as many as are new and the room for new records after them.
+// The records wait where they were made until the whole file is read; the journal then grows once,
+// by as many as are new and the room for new records after them.
 class JournalReader {
  public:
   JournalReader(QFile& file, Journal& journal) : file_(file), journal_(journal) {}
 
   // Returns false when the rest of the file cannot be reached.
-  bool ReadAll(const RecordFilter& accepts) {
+  bool ReadAll(const RecordFilter& accepts, std::optional<int> helpers) {
     const bool reached_end = ReadRecordsInPieces(
-        file_, accepts, [this](std::vector<ReadRecord>& records) { StoreAll(records); });
+        file_, accepts, [this](std::vector<ReadRecord>& records) { StoreAll(records); }, helpers);
     journal_.reserve(journal_.size() + new_records_.size() + kRoomForNewRecords);
     for (Record* record : new_records_) journal_.push_back(std::move(*record));
     return reached_end;
@@ -153,7 +153,7 @@ Status WriteRecords(const Journal& journal, const WriteBytes& write) {
 bool CanReachEnd(QFile& file) {
   Journal unused;
   const auto keeps_none = [](const Record&, const QString&) { return false; };
-  return JournalReader(file, unused).ReadAll(keeps_none);
+  return JournalReader(file, unused).ReadAll(keeps_none, std::nullopt);
 }
 
 Error CannotAppendTo(const QString& path) {
@@ -164,12 +164,13 @@ Error CannotAppendTo(const QString& path) {
 
 }  // namespace
 
-Status LoadJournalFile(const QString& path, Journal& journal, const RecordFilter& accepts) {
+Status LoadJournalFile(const QString& path, Journal& journal, const RecordFilter& accepts,
+                       std::optional<int> helpers) {
   QFile file(path);
   if (!file.open(QIODevice::ReadOnly | QIODevice::Unbuffered)) return Error{kCannotOpenFile};
 
   JournalReader reader(file, journal);
-  const bool reached_end = reader.ReadAll(accepts);
+  const bool reached_end = reader.ReadAll(accepts, helpers);
   if (reached_end && reader.damaged_records() == 0) return {};
 
   QString message = QString("Файл \"%1\" пошкоджено.").arg(QDir::toNativeSeparators(path));

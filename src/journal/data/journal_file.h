@@ -2,6 +2,7 @@
 #pragma once
 
 #include <functional>
+#include <optional>
 
 #include "base/result.h"
 #include "journal/data/journal.h"
@@ -17,8 +18,10 @@ class FileVersion;
 using RecordFilter = std::function<bool(const Record& header, const QString& stored_code)>;
 
 // Adds the file's records to the journal; one that is there already is replaced. When the file is
-// damaged, every sound record that can be reached is still loaded and an error says so.
-Status LoadJournalFile(const QString& path, Journal& journal, const RecordFilter& accepts = {});
+// damaged, every sound record that can be reached is still loaded and an error says so. A big file
+// is read by helper threads besides this one: by so many, or by as many as its size is worth.
+Status LoadJournalFile(const QString& path, Journal& journal, const RecordFilter& accepts = {},
+                       std::optional<int> helpers = std::nullopt);
 
 // Makes the file hold exactly this journal; with a `version`, only over that version of the file
 // (ReplaceFile).

@@ -1,11 +1,10 @@
 #include "journal/data/journal_pieces.h"
 
 #include <algorithm>
-#include <condition_variable>
+#include <atomic>
 #include <deque>
-#include <mutex>
+#include <optional>
 #include <string>
-#include <thread>
 #include <unordered_map>
 
 #include "base/cp1251.h"
@@ -20,9 +19,8 @@ namespace {
 
 using namespace journal_blocks;
 
-// A year's file is over a hundred megabytes, nearly all zeros, so it is never held whole. The
-// helper threads read it in pieces, several at once, and make the records of each piece, while
-// the thread that asked finds where the records begin and stores them in the file's order.
+// A year's file is over a hundred megabytes, nearly all zeros, so it is never held whole: each
+// thread reads its part of it a piece at a time.
 constexpr qint64 kPieceSize = 256 * 1024;
 
 // The same few names fill the whole file; each is converted and checked once and then shared. Each
@@ -63,8 +61,8 @@ class Pool {
   std::unordered_map<std::string, Text, Hash, std::equal_to<>> texts_;
 };
 
-// A pupil's name joins the names that the program keeps with the first sound record that holds it:
-// a damaged file leaves no trace there.
+// A pupil's name joins the names that the program keeps with the first record that the load takes
+// and that holds it: a record that is damaged, refused or never reached leaves no trace there.
 class NameToKeep {
  public:
   explicit NameToKeep(const QString& text) : text_(text) {}
@@ -121,37 +119,16 @@ class PupilNames {
   std::vector<NamePool::Entry*>* previous_ = nullptr;
 };
 
-// Makes the records of pieces. Each thread has its own, with its own pools of texts.
+// Makes records from their blocks. Each thread has its own, with its own pools of texts.
 class RecordMaker {
  public:
   explicit RecordMaker(const RecordFilter& accepts) : accepts_(accepts) {}
+  RecordMaker(const RecordMaker&) = delete;
+  RecordMaker& operator=(const RecordMaker&) = delete;
 
-  std::vector<ReadRecord> Make(QByteArrayView batch) {
-    std::vector<ReadRecord> records;
-    records.reserve(CountRecords(batch));
-    while (!batch.isEmpty()) {
-      const qint64 size = RecordBlocks(batch.first(kBlockSize)) * kBlockSize;
-      Make(batch.first(size), records.emplace_back());
-      batch = batch.sliced(size);
-    }
-    return records;
-  }
-
- private:
-  // The entry that each field had in the record before.
-  struct Recent {
-    TextPool::Entry *school, *letter, *subgroup, *subject, *teacher, *kind, *date, *topic, *code;
-  };
-
-  static qint64 CountRecords(QByteArrayView batch) {
-    qint64 count = 0;
-    for (qint64 at = 0; at < batch.size(); at += RecordBlocks(batch.sliced(at)) * kBlockSize) {
-      ++count;
-    }
-    return count;
-  }
-
-  void Make(QByteArrayView blocks, ReadRecord& read) {
+  // The marks of a sound record are given no names yet: the names of their pupils go to `pupils`,
+  // one after the other, to be kept once the record is known to be taken.
+  void Make(QByteArrayView blocks, ReadRecord& read, std::vector<NameToKeep*>& pupils) {
     BlockReader header(blocks.first(kBlockSize));
     const TextPool::Text& stored_code = codes_.Get(header.Bytes(kCode), recent_.code);
     bool is_sound = stored_code.is_possible;
@@ -163,30 +140,35 @@ class RecordMaker {
     }
     read.monitoring_hash = MonitoringHash(read.record);
 
-    const size_t pupils = header.Int(kPupilCount);
+    const size_t count = header.Int(kPupilCount);
     const auto block = [&](size_t index) { return blocks.sliced(index * kBlockSize, kBlockSize); };
     const auto mark = [&](size_t place) {
-      return static_cast<uchar>(block(1 + pupils + place)[kMarkOffset]);
+      return static_cast<uchar>(block(1 + count + place)[kMarkOffset]);
     };
+    const size_t first_pupil = pupils.size();
     names_.StartRecord(blocks);
-    pupils_.clear();
-    for (size_t place = 0; place < pupils; ++place) {
+    for (size_t place = 0; place < count; ++place) {
       BlockReader name(block(1 + place));
       // The pupils' names were checked as they were read, once for the whole file.
       NamePool::Text& pupil = names_.Get(place, name.Bytes(kPupil));
       if (name.damaged() || !pupil.is_possible || !IsNameBlock(block(1 + place)) ||
-          !IsMarkBlock(block(1 + pupils + place)) || !IsPossibleMark(mark(place))) {
+          !IsMarkBlock(block(1 + count + place)) || !IsPossibleMark(mark(place))) {
+        pupils.resize(first_pupil);
         return;
       }
-      pupils_.push_back(&pupil.text);
+      pupils.push_back(&pupil.text);
     }
     read.is_sound = true;
     std::vector<PupilMark>& marks = read.record.marks;
-    marks.reserve(pupils);
-    for (size_t place = 0; place < pupils; ++place) {
-      marks.push_back({pupils_[place]->Kept(), mark(place)});
-    }
+    marks.reserve(count);
+    for (size_t place = 0; place < count; ++place) marks.push_back({unnamed_, mark(place)});
   }
+
+ private:
+  // The entry that each field had in the record before.
+  struct Recent {
+    TextPool::Entry *school, *letter, *subgroup, *subject, *teacher, *kind, *date, *topic, *code;
+  };
 
   // Clears `is_sound` for a text that no card can make.
   Record ReadHeader(BlockReader& header, const QString& stored_code, bool& is_sound) {
@@ -216,261 +198,116 @@ class RecordMaker {
   TextPool codes_{UnscrambleCodeText};
   NamePool pupil_pool_{NormalizeName};
   PupilNames names_{pupil_pool_};
-  std::vector<NameToKeep*> pupils_;  // Of the record being made.
+  const PupilName unnamed_;
 };
 
-// Reads the file's pieces and makes their records on the helper threads, several at once; this
-// thread walks from record to record through the pieces as they are read, and stores the records
-// of each piece in the file's order. A piece whose last record runs on gets the rest of it from the
-// pieces after, so that each record is made from bytes in one place.
-class PieceLoader {
+// The file's bytes from some place on, read a piece at a time as they are asked for.
+class FileBytes {
  public:
-  using Store = std::function<void(std::vector<ReadRecord>&)>;
-
-  PieceLoader(QFile& file, const RecordFilter& accepts)
-      : reader_(file), size_(file.size()), accepts_(accepts) {}
-
-  ~PieceLoader() {
-    {
-      const std::scoped_lock lock(mutex_);
-      closing_ = true;
-    }
-    queued_.notify_all();
-    for (std::thread& thread : threads_) thread.join();
+  FileBytes(const FileReader& reader, qint64 file_size) : reader_(reader), file_size_(file_size) {
+    bytes_.reserve(2 * kPieceSize);
   }
 
-  PieceLoader(const PieceLoader&) = delete;
-  PieceLoader& operator=(const PieceLoader&) = delete;
-
-  // Returns whether every byte of the file was in a record that was read.
-  bool LoadAll(const Store& store) {
-    // A file of one piece is not worth the threads: it is read and made here.
-    if (PieceCount() > 1) {
-      for (int thread = 0; thread < HelperThreads(); ++thread) {
-        threads_.emplace_back([this] { Work(); });
-      }
-    }
-    const bool reached_end = Walk(store);
-    {
-      // Pieces read beyond the last record that could be reached hold nothing to store.
-      std::unique_lock lock(mutex_);
-      changed_.wait(lock, [&] { return std::ranges::none_of(pieces_, &Piece::IsBusy); });
-      for (Piece& piece : pieces_) {
-        if (piece.state < State::kToMake) piece.state = State::kNothing;
-      }
-    }
-    StoreMade(store, /*all=*/true);
-    return reached_end;
+  // Those from `from` to `from + size`, or fewer where the file ends or cannot be read. They stay
+  // until the next call, which asks for none before `from`.
+  QByteArrayView At(qint64 from, qint64 size) {
+    const qint64 end = std::min(from + size, file_size_);
+    if (from < start_ || end > start_ + bytes_.size()) Read(from, end);
+    const qint64 held = std::clamp<qint64>(start_ + bytes_.size() - from, 0, end - from);
+    return QByteArrayView(bytes_).sliced(from - start_, held);
   }
 
  private:
-  enum class State { kToRead, kReading, kRead, kToMake, kMaking, kMade, kNothing };
-
-  struct Piece {
-    State state = State::kToRead;
-    // As read, then with the rest of the record that it cuts off.
-    QByteArray bytes;
-    qint64 first_record = 0;  // Where the records that begin in it begin and end, in `bytes`.
-    qint64 records_end = 0;
-    std::vector<ReadRecord> records;
-
-    bool IsBusy() const { return state == State::kReading || state == State::kMaking; }
-  };
-
-  static constexpr qint64 kMostPieces = 8;  // Not yet stored, once the walk has passed them.
-
-  qint64 PieceCount() const { return (size_ + kPieceSize - 1) / kPieceSize; }
-  qint64 PieceLength(qint64 index) const {
-    return std::min(kPieceSize, size_ - index * kPieceSize);
-  }
-
-  // Goes from record to record to the end of the file, or as far as the records can be reached.
-  bool Walk(const Store& store) {
-    qint64 position = 0;  // Where the next record begins in the file.
-    while (position < size_) {
-      const qint64 index = position / kPieceSize;
-      StoreMade(store, /*all=*/false, index);
-      Piece& piece = WaitUntilRead(index);
-      piece.first_record = piece.records_end = position - index * kPieceSize;
-      bool reachable = true;
-      while (piece.records_end < PieceLength(index)) {
-        const qint64 blocks_left = (size_ - position) / kBlockSize;
-        reachable = blocks_left > 0 && Hold(piece, index, piece.records_end + kBlockSize);
-        if (!reachable) break;
-        const qint64 blocks =
-            RecordBlocks(QByteArrayView(piece.bytes).sliced(piece.records_end, kBlockSize));
-        reachable = blocks >= 1 && blocks <= blocks_left &&
-                    Hold(piece, index, piece.records_end + blocks * kBlockSize);
-        if (!reachable) break;
-        piece.records_end += blocks * kBlockSize;
-        position += blocks * kBlockSize;
-      }
-      QueueMaking(piece);
-      if (!reachable) break;
+  // Keeps what it holds from `from` on, and reads a piece more at least.
+  void Read(qint64 from, qint64 end) {
+    if (from >= start_ && from <= start_ + bytes_.size()) {
+      bytes_.remove(0, from - start_);
+    } else {
+      bytes_.clear();
     }
-    return position == size_;
+    start_ = from;
+    const qint64 held = bytes_.size();
+    const qint64 wanted = std::min(std::max(end - from, held + kPieceSize), file_size_ - from);
+    bytes_.resize(wanted);
+    const qint64 read = reader_.ReadAt(from + held, bytes_.data() + held, wanted - held);
+    bytes_.resize(held + std::max<qint64>(read, 0));
   }
 
-  // Makes `piece` hold the file's bytes up to `end`, taking them from the pieces after it; false
-  // when the file has not so many.
-  bool Hold(Piece& piece, qint64 index, qint64 end) {
-    while (piece.bytes.size() < end) {
-      if (piece.bytes.size() < PieceLength(index)) return false;  // It could not be read whole.
-      const qint64 next = index + piece.bytes.size() / kPieceSize;
-      const qint64 from = piece.bytes.size() % kPieceSize;
-      if (next >= PieceCount()) return false;
-      Piece& after = WaitUntilRead(next);
-      const qint64 taken = std::min(end - piece.bytes.size(), after.bytes.size() - from);
-      if (taken <= 0) return false;
-      piece.bytes.append(QByteArrayView(after.bytes).sliced(from, taken));
-      // No record begins in a piece that a record fills to its end.
-      if (from + taken == PieceLength(next)) {
-        const std::scoped_lock lock(mutex_);
-        after.state = State::kNothing;
-        Recycle(after.bytes);
-      }
-    }
-    return true;
-  }
-
-  // Reads it here when there are no helpers. The pieces after it are queued for reading, a few.
-  Piece& WaitUntilRead(qint64 index) {
-    std::unique_lock lock(mutex_);
-    const qint64 ahead = std::ssize(threads_);
-    while (first_piece_ + std::ssize(pieces_) <= std::min(index + ahead, PieceCount() - 1)) {
-      pieces_.emplace_back();
-    }
-    queued_.notify_all();
-    Piece& piece = pieces_[index - first_piece_];
-    if (piece.state == State::kToRead && threads_.empty()) {
-      piece.state = State::kReading;
-      lock.unlock();
-      Read(index, piece);
-      lock.lock();
-    }
-    changed_.wait(lock, [&] { return piece.state >= State::kRead; });
-    return piece;
-  }
-
-  void QueueMaking(Piece& piece) {
-    std::unique_lock lock(mutex_);
-    if (threads_.empty()) {
-      piece.state = State::kMaking;
-      lock.unlock();
-      RecordMaker maker(accepts_);
-      Make(maker, piece);
-      return;
-    }
-    piece.state = State::kToMake;
-    queued_.notify_all();
-  }
-
-  // Stores the records of the oldest pieces that are made: of all of them, or, while the walk is
-  // at piece `walking`, of those made so far, waiting only while too many that it has passed wait.
-  void StoreMade(const Store& store, bool all, qint64 walking = 0) {
-    while (true) {
-      std::unique_lock lock(mutex_);
-      if (pieces_.empty()) return;
-      const auto is_done = [&] {
-        return pieces_.front().state == State::kMade || pieces_.front().state == State::kNothing;
-      };
-      // The oldest piece is then one that the walk has passed, and so it gets made. The pieces
-      // read ahead do not count: the walk has yet to queue them.
-      if (all || walking - first_piece_ >= kMostPieces) {
-        changed_.wait(lock, is_done);
-      } else if (!is_done()) {
-        return;
-      }
-      std::vector<ReadRecord> records = std::move(pieces_.front().records);
-      Recycle(pieces_.front().bytes);
-      pieces_.pop_front();
-      ++first_piece_;
-      lock.unlock();
-      store(records);
-    }
-  }
-
-  void Work() {
-    RecordMaker maker(accepts_);
-    std::unique_lock lock(mutex_);
-    while (true) {
-      Piece* piece = nullptr;
-      qint64 index = 0;
-      queued_.wait(lock, [&] {
-        // Reading comes first, so that the walk seldom waits.
-        for (const State wanted : {State::kToRead, State::kToMake}) {
-          for (qint64 place = 0; place < std::ssize(pieces_) && !piece; ++place) {
-            if (pieces_[place].state != wanted) continue;
-            piece = &pieces_[place];
-            index = first_piece_ + place;
-          }
-        }
-        return closing_ || piece;
-      });
-      if (!piece) return;
-      const bool is_to_read = piece->state == State::kToRead;
-      piece->state = is_to_read ? State::kReading : State::kMaking;
-      lock.unlock();
-      if (is_to_read) {
-        Read(index, *piece);
-      } else {
-        Make(maker, *piece);
-      }
-      lock.lock();
-    }
-  }
-
-  // Without the lock: a piece that is being read or made is the thread's own.
-  void Read(qint64 index, Piece& piece) {
-    QByteArray bytes;
-    {
-      const std::scoped_lock lock(mutex_);
-      if (!spare_.empty()) {
-        bytes = std::move(spare_.back());
-        spare_.pop_back();
-      }
-    }
-    const qint64 length = PieceLength(index);
-    bytes.reserve(kPieceSize + kPieceSize / 8);  // Room for the rest of a record that it cuts off.
-    bytes.resize(length);
-    bytes.resize(std::max<qint64>(reader_.ReadAt(index * kPieceSize, bytes.data(), length), 0));
-    const std::scoped_lock lock(mutex_);
-    piece.bytes = std::move(bytes);
-    piece.state = State::kRead;
-    changed_.notify_all();
-  }
-
-  void Make(RecordMaker& maker, Piece& piece) {
-    std::vector<ReadRecord> records =
-        maker.Make(QByteArrayView(piece.bytes)
-                       .sliced(piece.first_record, piece.records_end - piece.first_record));
-    const std::scoped_lock lock(mutex_);
-    piece.records = std::move(records);
-    Recycle(piece.bytes);
-    piece.state = State::kMade;
-    changed_.notify_all();
-  }
-
-  // With the lock held.
-  void Recycle(QByteArray& bytes) {
-    if (bytes.capacity() == 0) return;
-    bytes.truncate(0);
-    spare_.push_back(std::move(bytes));
-    bytes = QByteArray();
-  }
-
-  const FileReader reader_;
-  const qint64 size_;
-  const RecordFilter& accepts_;
-  std::mutex mutex_;
-  std::condition_variable queued_;   // A piece is there to be read or made.
-  std::condition_variable changed_;  // A piece has been read or made.
-  std::deque<Piece> pieces_;         // In the file's order, from the oldest not yet stored.
-  qint64 first_piece_ = 0;
-  std::vector<QByteArray> spare_;  // The bytes of pieces made, to be read into again.
-  bool closing_ = false;
-  std::vector<std::thread> threads_;
+  const FileReader& reader_;
+  const qint64 file_size_;
+  QByteArray bytes_;
+  qint64 start_ = 0;  // Where `bytes_` lie in the file.
 };
+
+// A part of the file, and the records that begin in it.
+struct Stretch {
+  qint64 from = 0;
+  qint64 to = 0;
+  // Where its first record begins, when one was found, and where the record after its last
+  // begins, or one that cannot be read whole, after which the file cannot be read.
+  std::optional<qint64> first;
+  qint64 next = 0;
+  bool is_cut_short = false;
+  std::vector<ReadRecord> records;
+  std::vector<NameToKeep*> pupils;  // Of its sound records, one after the other.
+  int maker = 0;                    // Whose pools `pupils` point into.
+};
+
+// Goes from record to record, from the stretch's start or, when it is to guess, from its first
+// block that can begin a record: the first byte of a name or mark block is zero, and that of a
+// header is the length of a school's code, which is never empty.
+void ReadStretch(Stretch& stretch, bool guess, FileBytes& bytes, qint64 file_size,
+                 RecordMaker& maker) {
+  qint64 position = stretch.from;
+  for (; guess && position < stretch.to; position += kBlockSize) {
+    const QByteArrayView block = bytes.At(position, kBlockSize);
+    if (block.isEmpty() || block[0] != 0) break;
+  }
+  if (position >= stretch.to && guess) return;
+  stretch.first = position;
+  while (position < stretch.to) {
+    const QByteArrayView header = bytes.At(position, kBlockSize);
+    const qint64 size = header.size() < kBlockSize ? 0 : RecordBlocks(header) * kBlockSize;
+    const QByteArrayView record =
+        size > 0 && size <= file_size - position ? bytes.At(position, size) : QByteArrayView();
+    if (record.isEmpty() || record.size() < size) {
+      stretch.is_cut_short = true;
+      break;
+    }
+    // Room for as many as there would be of records like the first: what is not used is not
+    // touched.
+    if (stretch.records.empty()) stretch.records.reserve((stretch.to - stretch.from) / size + 16);
+    maker.Make(record, stretch.records.emplace_back(), stretch.pupils);
+    position += size;
+  }
+  stretch.next = position;
+}
+
+// Gives the pupils of the stretch's sound records the names that the program keeps.
+void KeepNames(Stretch& stretch) {
+  auto pupil = stretch.pupils.begin();
+  for (ReadRecord& read : stretch.records) {
+    if (!read.is_sound) continue;
+    for (PupilMark& entry : read.record.marks) entry.pupil = (*pupil++)->Kept();
+  }
+  stretch.pupils = {};
+}
+
+// Several stretches for each thread, so that one that is held up leaves the others work.
+std::vector<Stretch> Stretches(qint64 file_size, int threads) {
+  constexpr qint64 kLeastSize = kPieceSize;
+  constexpr qint64 kForEachThread = 8;
+  const qint64 blocks = (file_size + kBlockSize - 1) / kBlockSize;
+  const qint64 count =
+      threads == 1 ? 1 : std::clamp(file_size / kLeastSize, 1LL, kForEachThread * threads);
+  std::vector<Stretch> stretches(count);
+  for (qint64 index = 0; index < count; ++index) {
+    stretches[index].from = blocks * index / count * kBlockSize;
+    stretches[index].to =
+        index + 1 == count ? file_size : blocks * (index + 1) / count * kBlockSize;
+  }
+  return stretches;
+}
 
 }  // namespace
 
@@ -479,9 +316,68 @@ size_t MonitoringHash(const Record& record) {
                     record.teacher);
 }
 
+// The stretches are read side by side, each but the first from a guess of where its first record
+// begins. The records of the file are then those of the stretches in turn, as long as each
+// stretch begins its records where those before end, as it does in a sound file; where it does
+// not, its records are made again here, from there.
 bool ReadRecordsInPieces(QFile& file, const RecordFilter& accepts,
-                         const std::function<void(std::vector<ReadRecord>&)>& store) {
-  return PieceLoader(file, accepts).LoadAll(store);
+                         const std::function<void(std::vector<ReadRecord>&)>& store,
+                         std::optional<int> helpers) {
+  const FileReader reader(file);
+  const qint64 file_size = file.size();
+  // Each thread first makes its own texts, which costs it about as much as to read a few megabytes
+  // of the file: a thread pays for itself only with tens of them. The load runs beside the user's
+  // thread, which is busy meanwhile, so it takes no more threads than there are helpers: on two
+  // processors, one.
+  constexpr qint64 kBytesForEachThread = 40 * 1024 * 1024;
+  const int most = std::max(HelperThreads(), 1);
+  const int wanted =
+      helpers ? *helpers + 1
+              : static_cast<int>(std::clamp<qint64>(file_size / kBytesForEachThread, 1, most));
+  std::vector<Stretch> stretches = Stretches(file_size, wanted);
+  const int threads = std::min<int>(wanted, std::ssize(stretches));
+  std::deque<RecordMaker> makers;
+  for (int thread = 0; thread < threads; ++thread) makers.emplace_back(accepts);
+
+  std::atomic<size_t> next_stretch = 0;
+  ForEachInParallel(
+      threads,
+      [&](int thread) {
+        FileBytes bytes(reader, file_size);
+        for (size_t index = next_stretch++; index < stretches.size(); index = next_stretch++) {
+          stretches[index].maker = thread;
+          ReadStretch(stretches[index], index > 0, bytes, file_size, makers[thread]);
+        }
+      },
+      threads - 1);
+
+  FileBytes bytes(reader, file_size);
+  qint64 position = 0;
+  bool is_cut_short = false;
+  size_t taken = 0;
+  for (; taken < stretches.size() && !is_cut_short; ++taken) {
+    Stretch& stretch = stretches[taken];
+    if (stretch.first != position) {
+      // A guess that a damaged file led astray, or a stretch that a record runs over whole.
+      stretch = Stretch{.from = position, .to = stretch.to};
+      ReadStretch(stretch, /*guess=*/false, bytes, file_size, makers.front());
+    }
+    position = stretch.next;
+    is_cut_short = stretch.is_cut_short;
+  }
+  stretches.resize(taken);  // The file cannot be read on to those after.
+
+  // Each thread's pools are its own.
+  ForEachInParallel(
+      threads,
+      [&](int thread) {
+        for (Stretch& stretch : stretches) {
+          if (stretch.maker == thread) KeepNames(stretch);
+        }
+      },
+      threads - 1);
+  for (Stretch& stretch : stretches) store(stretch.records);
+  return position == file_size && !is_cut_short;
 }
 
 }  // namespace keron

@@ -1,8 +1,9 @@
-// Reading a journal's file in pieces, on the helper threads, several at once.
+// Reading a journal's file in stretches, several at once.
 #pragma once
 
 #include <QFile>
 #include <functional>
+#include <optional>
 #include <vector>
 
 #include "journal/data/journal_file.h"
@@ -17,13 +18,15 @@ struct ReadRecord {
   Record record;
   size_t monitoring_hash = 0;
   bool is_refused = false;  // By the filter; its marks are not read.
-  bool is_sound = false;    // Its header and all its marks.
+  bool is_sound = false;    // Its header and all its blocks.
 };
 
-// Hands `store` the records of the file's pieces, on this thread and in the file's order, while
-// the helpers read the pieces that follow and make their records. Returns whether every byte of
-// the file was in a record that was read. The helpers ask `accepts`, at the same time.
+// Makes the file's records on this thread and `helpers` more, or as many as the file's size is
+// worth, which ask `accepts` at the same time; then hands them to `store` on this thread, in the
+// file's order, a part of the file at a time. Returns whether every byte of the file was in a
+// record that was read.
 bool ReadRecordsInPieces(QFile& file, const RecordFilter& accepts,
-                         const std::function<void(std::vector<ReadRecord>&)>& store);
+                         const std::function<void(std::vector<ReadRecord>&)>& store,
+                         std::optional<int> helpers);
 
 }  // namespace keron

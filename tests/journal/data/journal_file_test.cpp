@@ -21,6 +21,12 @@ class JournalFileTest : public testing::Test {
     return journal;
   }
 
+  // The empty name among them, which is kept from its first use on.
+  static size_t KeptNames() {
+    const PupilName none;
+    return PupilName::KeptCount();
+  }
+
   static Record OnDay(int day) {
     Record record = RecordWithMarks({day, kNoMark});
     record.date = QDate(2025, 10, day);
@@ -149,6 +155,92 @@ TEST_F(LongJournalFileTest, TheFilterSeesEveryHeaderOnce) {
   EXPECT_EQ(seen, dates);
   std::erase_if(saved_, [](const Record& record) { return record.class_key.number == 7; });
   EXPECT_TRUE(journal == Stored(saved_));
+}
+
+// However many threads read a file, in whatever parts, a load takes the same records in the same
+// order, puts each later copy of a monitoring in the place of the first, asks the filter the same,
+// says the same of the damage and stops where one thread stops.
+TEST_F(JournalFileTest, AnyNumberOfHelpersLoadsTheSame) {
+  Journal saved;
+  std::vector<int> starts;  // Of the records, in blocks.
+  int blocks = 0;
+  for (int index = 0; index < 700; ++index) {
+    const int pupils = index == 350 ? 3000 : index % 7 == 0 ? 1 : 30;
+    Record& record = saved.emplace_back(RecordWithMarks(std::vector(pupils, 1 + index % 12)));
+    const int monitoring = index % 50 == 49 ? index - 40 : index;
+    record.date = QDate(2025, 9, 1).addDays(monitoring / 10);
+    record.class_key = {1 + monitoring % 10, "Б"};
+    starts.push_back(blocks);
+    blocks += 1 + 2 * pupils;
+  }
+  ASSERT_TRUE(IsOk(SaveJournalFile(path_, saved)));
+  const QByteArray sound = *ReadWholeFile(path_);
+  const auto at = [&](int record, int block) { return (starts[record] + block) * kBlock; };
+
+  QByteArray stray_first_bytes = sound;
+  for (int record = 1; record < 700; record += 3) stray_first_bytes[at(record + 1, 0) - kBlock] = 1;
+  QByteArray huge_count = sound;
+  huge_count[at(500, 0) + 183] = '\x7f';
+  const struct {
+    const char* what;
+    QByteArray bytes;
+    bool is_filtered = false;
+  } cases[] = {
+      {"sound", sound},
+      {"filtered", sound, true},
+      {"a mark 13", QByteArray(sound).replace(at(230, 40), 1, "\x0d")},
+      {"a block missing", QByteArray(sound).remove(at(200, 7), kBlock)},
+      {"stray first bytes in many records", stray_first_bytes},
+      {"stray first bytes, filtered", stray_first_bytes, true},
+      {"a huge count", huge_count},
+      {"cut short", sound.first(at(460, 20) + 100)},
+  };
+  const auto load = [&](bool is_filtered, int helpers) {
+    Journal journal;
+    const Status status = LoadJournalFile(
+        path_, journal,
+        [&](const Record& header, const QString&) {
+          return !is_filtered || header.class_key.number != 7;
+        },
+        helpers);
+    return std::pair(journal, status.ok() ? QString() : status.error().message);
+  };
+  for (const auto& [what, bytes, is_filtered] : cases) {
+    ASSERT_TRUE(IsOk(ReplaceFile(path_, bytes)));
+    const auto [alone, alone_message] = load(is_filtered, 0);
+    EXPECT_GT(alone.size(), 300) << what;
+    for (const int helpers : {1, 2, 8, 14}) {
+      const auto [journal, message] = load(is_filtered, helpers);
+      EXPECT_EQ(message, alone_message) << what << ", " << helpers << " helpers";
+      ASSERT_EQ(journal.size(), alone.size()) << what << ", " << helpers << " helpers";
+      for (size_t index = 0; index < journal.size(); ++index) {
+        ASSERT_TRUE(journal[index] == alone[index])
+            << what << ", " << helpers << " helpers, record " << index;
+      }
+    }
+  }
+}
+
+// A thread may have read on past where the file can no longer be read.
+TEST_F(JournalFileTest, ARecordNeverReachedLeavesNoName) {
+  Journal saved;
+  for (int index = 0; index < 400; ++index) {
+    saved.push_back(RecordWithMarks(std::vector(30, 5)));
+    saved.back().date = QDate(2025, 9, 1).addDays(index);
+  }
+  ASSERT_TRUE(IsOk(SaveJournalFile(path_, saved)));
+  QByteArray bytes = *ReadWholeFile(path_);
+  constexpr int kRecordBlocks = 61;
+  bytes[100 * kRecordBlocks * kBlock + 183] = '\x7f';
+  const QByteArray text = EncodeCp1251(QString("Ніде не прочитаний"));
+  bytes.replace((399 * kRecordBlocks + 1) * kBlock + 184, 1 + text.size(),
+                char(text.size()) + text);
+  ASSERT_TRUE(IsOk(ReplaceFile(path_, bytes)));
+  const size_t kept = KeptNames();
+  Journal journal;
+  EXPECT_FALSE(LoadJournalFile(path_, journal, {}, 8).ok());
+  EXPECT_EQ(journal.size(), 100);
+  EXPECT_EQ(PupilName::KeptCount(), kept);
 }
 
 // Records of all sizes meet the places where the file is cut for reading at every field.
@@ -301,7 +393,7 @@ TEST_F(JournalFileTest, OnlyTheNamesOfRecordsLoadedAreKept) {
     const QByteArray text = EncodeCp1251(names[block / 5 * 2 + block % 5 - 1]);
     sound.replace(block * kBlock + 184, 1 + text.size(), char(text.size()) + text);
   }
-  const size_t kept = PupilName::KeptCount();
+  const size_t kept = KeptNames();
 
   ASSERT_TRUE(IsOk(ReplaceFile(path_, QByteArray(sound).replace(9 * kBlock + 210, 1, "\x0d"))));
   EXPECT_EQ(Load().size(), 1);
