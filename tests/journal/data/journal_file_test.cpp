@@ -263,6 +263,7 @@ TEST_F(JournalFileTest, ALaterCopyReplacesTheEarlierAsAWhole) {
   ASSERT_TRUE(IsOk(AppendToJournalFile(path_, {OnDay(1), OnDay(2)})));
   ASSERT_TRUE(IsOk(AppendToJournalFile(path_, {corrected})));
   EXPECT_THAT(Load(), ElementsAre(corrected, OnDay(2)));
+  EXPECT_TRUE(IsOk(status_)) << "An appended file is a sound one";
 }
 
 TEST_F(JournalFileTest, TheOldSemesterKindIsToldApartByItsMonth) {
