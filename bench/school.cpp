@@ -63,7 +63,7 @@ std::vector<PupilMark> MakeMarks(const QStringList& pupils, QRandomGenerator& ra
   for (const QString& pupil : pupils) {
     const int usual = 3 + static_cast<int>(marks.size() * 7 % 9);
     const int mark = std::clamp(usual + random.bounded(-3, 4), 1, kHighestMark);
-    marks.push_back({pupil, random.bounded(12) == 0 ? kNoMark : mark});
+    marks.push_back({PupilName(pupil), random.bounded(12) == 0 ? kNoMark : mark});
   }
   return marks;
 }

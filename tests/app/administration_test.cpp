@@ -109,8 +109,9 @@ TEST(AdministrationTest, ANewSchoolGetsFromAnEmptyFolderToASavedRecord) {
   }
   const Record record = admin.SavedJournal("2026-27/first.dbn").at(0);
   EXPECT_EQ(record.teacher_code.text(), "0" + pin + "Mв");
-  EXPECT_THAT(record.marks, ElementsAre(PupilMark{"Гончар Ян", 7}, PupilMark{"Ґонта Уляна", 8},
-                                        PupilMark{"Яремчук Леся", 9}));
+  EXPECT_THAT(record.marks, ElementsAre(PupilMark{PupilName("Гончар Ян"), 7},
+                                        PupilMark{PupilName("Ґонта Уляна"), 8},
+                                        PupilMark{PupilName("Яремчук Леся"), 9}));
 
   const ListsTable lists = admin.SavedLists("2026-27");
   EXPECT_EQ(lists.GetSchoolName("KX-3"), "Гімназія");
@@ -140,7 +141,7 @@ TEST(AdministrationTest, APupilIsAddedToTheListsWithoutLosingTheMarksTypedSoFar)
   Type(admin.grid(), "Абрамчук Іван\n");
   admin.Press("Зберегти");
 
-  wanted.marks.insert(wanted.marks.begin(), {"Абрамчук Іван"});
+  wanted.marks.insert(wanted.marks.begin(), {PupilName("Абрамчук Іван")});
   EXPECT_EQ(admin.card().Contents(), wanted);
 }
 

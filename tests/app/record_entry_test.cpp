@@ -292,7 +292,8 @@ TEST_F(RecordEntryTest, PreviousDataOfferedOverARecordStillAddsOne) {
 
 TEST_F(RecordEntryTest, RefreshingTheListKeepsMarksWithTheirPupils) {
   Record old = RecordWithMarks({});
-  old.marks = {{"Вибув Іван", 3}, {"Жук Уляна", 12}, {"Гончар Леся", 5}};
+  old.marks = {
+      {PupilName("Вибув Іван"), 3}, {PupilName("Жук Уляна"), 12}, {PupilName("Гончар Леся"), 5}};
   ASSERT_TRUE(IsOk(SaveJournalFile(Path("old.dbn"), {old})));
   Open("old.dbn");
   SelectRecord(1);

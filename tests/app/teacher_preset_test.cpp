@@ -59,7 +59,7 @@ TEST_F(TeacherPresetTest, FillsANewRecordAfterARestartUntilItIsDeleted) {
   SelectRecord(1);
   const Record record = card().Contents();
   EXPECT_EQ(record.class_key.Joined() + record.subject + record.kind, " 5БХіміяТематичний");
-  EXPECT_EQ(record.marks.at(0), (PupilMark{"Андрієнко Петро", 9}));
+  EXPECT_EQ(record.marks.at(0), (PupilMark{PupilName("Андрієнко Петро"), 9}));
   EXPECT_FALSE(IsOffered());
 
   InDialog([](QWidget& dialog) {

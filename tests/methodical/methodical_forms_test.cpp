@@ -97,7 +97,7 @@ TEST(NameLists, ARecordWithoutMarksKeepsItsRow) {
 
 TEST(NameLists, EachRecordKeepsTheClassListThatItWasMadeWith) {
   Journal journal(3, RecordWithMarks({4, 4}));
-  journal[1].marks[1].pupil = "Новенька";
+  journal[1].marks[1].pupil = PupilName("Новенька");
   const MethodicalForms forms = BuildMethodicalForms(journal, {});
   QStringList names;
   for (const MethodicalRow& row : forms.rows) names += row.ListPupilsWithScore(Score::OfMark(4));

@@ -43,7 +43,7 @@ Record RecordWithMarks(const std::vector<int>& marks) {
                 .kind = "Тематичний",
                 .date = QDate(2025, 10, 1)};
   for (const int mark : marks) {
-    record.marks.push_back({"Учень " + QString::number(record.marks.size() + 1), mark});
+    record.marks.push_back({PupilName("Учень " + QString::number(record.marks.size() + 1)), mark});
   }
   return record;
 }

@@ -18,7 +18,7 @@ CardRows RowsOfMarks(const std::vector<PupilMark>& marks) {
 
 std::vector<PupilMark> CleanMarks(const CardRows& rows) {
   std::vector<PupilMark> marks;
-  for (const auto& [pupil, mark] : rows) marks.push_back({pupil, ParseMark(mark)});
+  for (const auto& [pupil, mark] : rows) marks.push_back({PupilName(pupil), ParseMark(mark)});
   return marks;
 }
 

@@ -171,7 +171,7 @@ QByteArray EncodeRecordMessage(const Record& record) {
 Record ArrivedRecord::Accept() && {
   Record record = std::move(header);
   record.marks.reserve(marks.size());
-  for (const auto& [pupil, mark] : marks) record.marks.push_back({pupil, mark});
+  for (const auto& [pupil, mark] : marks) record.marks.push_back({PupilName(pupil), mark});
   return record;
 }
 

@@ -78,7 +78,8 @@ ClassReport BuildClassReport(const Journal& journal, const ListsTable& lists,
 std::vector<PupilMark> RecommendedGrades(const ClassReport& report) {
   std::vector<PupilMark> grades;
   for (const ClassPupil& pupil : report.pupils) {
-    grades.push_back({pupil.name, CalcRecommendedGrade(pupil.average, pupil.participation)});
+    grades.push_back(
+        {PupilName(pupil.name), CalcRecommendedGrade(pupil.average, pupil.participation)});
   }
   return grades;
 }
@@ -91,7 +92,7 @@ std::vector<PupilMark> AveragesOver(const ClassReport& report,
     for (const int monitoring : monitorings) tally.Add(pupil.MarkIn(monitoring));
     const int marks = tally.Participants();
     averages.push_back(
-        {pupil.name, marks == 0 ? kNoMark : static_cast<int>(tally.mark_sum / marks)});
+        {PupilName(pupil.name), marks == 0 ? kNoMark : static_cast<int>(tally.mark_sum / marks)});
   }
   return averages;
 }

@@ -48,7 +48,7 @@ Sample BigSchool() {
                     .date = QDate(2025, 9, 1).addDays(index + 40 * work)};
       for (int pupil = 0; pupil < kPupilsInClass; ++pupil) {
         const int mark = 1 + (pupil * 5 + index + (work % 3)) % 12;
-        record.marks.push_back({list.pupils[pupil], mark});
+        record.marks.push_back({PupilName(list.pupils[pupil]), mark});
       }
       school.journal.push_back(record);
     }

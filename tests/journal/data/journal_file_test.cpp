@@ -70,7 +70,7 @@ TEST_F(JournalFileTest, EveryRecordKeepsItsOwnListOfPupils) {
     Record& record = saved.emplace_back(OnDay(static_cast<int>(saved.size()) + 1));
     record.class_key = class_key;
     record.marks = {};
-    for (const QString& pupil : pupils) record.marks.push_back({pupil, 8});
+    for (const QString& pupil : pupils) record.marks.push_back({PupilName(pupil), 8});
   }
   ASSERT_TRUE(IsOk(SaveJournalFile(path_, saved)));
   EXPECT_EQ(Load(), saved);
@@ -93,7 +93,7 @@ class LongJournalFileTest : public JournalFileTest {
       record.date = QDate(2025, 9, 1).addDays(monitoring / 6);
       for (int pupil = 0; pupil < kPupils; ++pupil) {
         const QString name = QString("Учень %1-%2").arg(record.class_key.number).arg(pupil);
-        record.marks.push_back({name, 1 + (index + pupil) % 12});
+        record.marks.push_back({PupilName(name), 1 + (index + pupil) % 12});
       }
     }
     EXPECT_TRUE(IsOk(SaveJournalFile(path_, saved_)));
@@ -259,7 +259,7 @@ TEST_F(JournalFileTest, ManyRecordsOfOnePupilAndOfManyLoadInTheirOrder) {
 
 TEST_F(JournalFileTest, ALaterCopyReplacesTheEarlierAsAWhole) {
   Record corrected = OnDay(1);
-  corrected.marks = {{"Новий учень", 12}};
+  corrected.marks = {{PupilName("Новий учень"), 12}};
   ASSERT_TRUE(IsOk(AppendToJournalFile(path_, {OnDay(1), OnDay(2)})));
   ASSERT_TRUE(IsOk(AppendToJournalFile(path_, {corrected})));
   EXPECT_THAT(Load(), ElementsAre(corrected, OnDay(2)));

@@ -72,7 +72,8 @@ TEST(JournalView, NoTextIsLongerThanItsColumnsCandidates) {
   // Not the last record, whose row is always measured.
   Record& late = long_journal[long_journal.size() - 10];
   late.teacher = "Найдовше-Прізвище Вчителя";
-  late.marks = {{"Учень", kNoMark}, {"Учениця", 12}, {"Учень 3", 1}};
+  late.marks = {
+      {PupilName("Учень"), kNoMark}, {PupilName("Учениця"), 12}, {PupilName("Учень 3"), 1}};
   for (const Journal* journal : std::array<const Journal*, 2>{&sample, &long_journal}) {
     const JournalView view(*journal, std::nullopt, FormulaKind::kWeighted);
     const std::vector<QStringList> candidates = view.WidestCandidates(JournalValues(*journal));

@@ -59,7 +59,7 @@ TEST(ClassReport, TakesTheCoursesRecordsUpToTheSelectedOne) {
 TEST(ClassReport, AnAbsenceLowersParticipationAndNotBeingListedDoesNot) {
   Journal journal = {RecordWithMarks({7, 0}), RecordWithMarks({0, 0, 0}),
                      RecordWithMarks({8, 0, 12})};
-  journal[2].marks.push_back({"Вибув", 1});
+  journal[2].marks.push_back({PupilName("Вибув"), 1});
   journal[2].kind = "2-й семестр";
   ClassTables tables(BuildClassReport(journal, {}, QueryOf(4)));
 

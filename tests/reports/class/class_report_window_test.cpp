@@ -125,12 +125,15 @@ TEST(ClassReportWindow, HandsOverTheAveragesOfTheCheckedMonitoringsAsTheyWereBui
   desk.journal.clear();
 
   desk.Choose("Середній бал");
-  EXPECT_THAT(desk.grades, ElementsAre(PupilMark{"Учень 1", 10}, PupilMark{"Учень 2", 3}));
+  EXPECT_THAT(desk.grades,
+              ElementsAre(PupilMark{PupilName("Учень 1"), 10}, PupilMark{PupilName("Учень 2"), 3}));
   Click(desk.window, "Враховувати моніторинг 1");
-  EXPECT_THAT(desk.grades, ElementsAre(PupilMark{"Учень 1", 8}, PupilMark{"Учень 2", kNoMark}));
+  EXPECT_THAT(desk.grades, ElementsAre(PupilMark{PupilName("Учень 1"), 8},
+                                       PupilMark{PupilName("Учень 2"), kNoMark}));
   Click(desk.window, "Враховувати моніторинг 2");
   Click(desk.window, "Враховувати моніторинг 3");
-  EXPECT_THAT(desk.grades, ElementsAre(PupilMark{"Учень 1"}, PupilMark{"Учень 2"}));
+  EXPECT_THAT(desk.grades,
+              ElementsAre(PupilMark{PupilName("Учень 1")}, PupilMark{PupilName("Учень 2")}));
 
   desk.window.ShowReport({.pupils = {"Учень 1"}, .card_visible = true});
   EXPECT_FALSE(desk.CanGrade());

@@ -36,7 +36,7 @@ TEST(PupilReport, TellsAnAbsenceFromAnotherSubgroupsWork) {
                      In("Д", {1}),    In("Поза списком", {1})};
   for (const int other_subgroup : {4, 6}) {
     journal[other_subgroup].class_key.subgroup = "2";
-    journal[other_subgroup].marks[0].pupil = "Учень 2";
+    journal[other_subgroup].marks[0].pupil = PupilName("Учень 2");
     journal[other_subgroup].teacher = "Чужий";
   }
   journal[5].class_key.subgroup = "1";

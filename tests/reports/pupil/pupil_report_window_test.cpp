@@ -75,7 +75,7 @@ TEST(PupilReportWindow, AMarkKeepsItsTopicThroughAddedColumnsAndSorting) {
   for (int i = 0; i < 3; ++i) {
     report.journal[i].subject = subjects[i / 2];
     report.journal[i].topic = QString("<b>%1").arg(i);
-    report.journal[i].marks = {{report.pupils->itemText(1), 5 + i}};
+    report.journal[i].marks = {{PupilName(report.pupils->itemText(1)), 5 + i}};
   }
   report.PickPupil(1);
   report.journal.clear();

@@ -102,7 +102,7 @@ TEST(SchoolReport, FindsEachPupilOfTheClassListInTheRecord) {
     school.lists.Put("KX-3", PupilList{{5, "А"}, class_list});
     Record& record = school.Add({});
     for (int place = 0; place < record_list.size(); ++place) {
-      record.marks.push_back({record_list[place], 7 + place});
+      record.marks.push_back({PupilName(record_list[place]), 7 + place});
     }
     const int last_row = 2 + static_cast<int>(class_list.size());
     EXPECT_EQ(ColumnText(BuildMarksTable(school.Report()), 3, 3, last_row), marks) << marks;

@@ -279,7 +279,7 @@ TEST_F(SchoolReportWindowTest, ChartsAPupilsMarksUntilTheUserTurnsElsewhere) {
 
 TEST_F(SchoolReportWindowTest, PrintsAndSavesAChartOnceAndOnlyIntoItsFolder) {
   Sample sample{{RecordWithMarks({7})}};
-  sample.journal[0].marks[0].pupil = "../Учень";
+  sample.journal[0].marks[0].pupil = PupilName("../Учень");
   sample.lists.Put("KX-3", PupilList{{5, "А"}, {"../Учень"}});
   Open(sample);
   ClickCell(Show("Оцінки"), {3, 3});
