@@ -9,9 +9,10 @@ namespace {
 
 TEST(JournalView, ShowsTheSamplesPlainAveragedAndSorted) {
   for (const char* name : kSamples) {
-    auto [journal, lists] = LoadSample(name);
+    Sample sample = LoadSample(name);
+    Journal& journal = sample.journal;
     const auto table = [&](std::optional<Indicators> totals) {
-      return BuildJournalDisplayTable(JournalView(journal, totals, lists.Formula()));
+      return BuildJournalDisplayTable(JournalView(journal, totals, sample.lists.Formula()));
     };
     EXPECT_TRUE(SameCells(table({}), ExpectedTable(name, "journal")));
     EXPECT_TRUE(
