@@ -5,6 +5,10 @@
 #include <QFileInfo>
 #include <QProcess>
 #include <iostream>
+#include <map>
+
+#include <sched.h>
+#include <unistd.h>
 
 #include "fresh_process.h"
 #include "journal_timings.h"
@@ -75,8 +79,16 @@ class Sqlite {
   QProcess process_;
 };
 
+constexpr const char* kRoundsOption = "--rounds";
+constexpr const char* kFigureLine = "figure";
+
+enum class Extent {
+  kRatios,  // Only what the ratios to SQLite need.
+  kAll,
+};
+
 struct Figure {
-  const char* name;
+  QString name;
   const char* unit = "ms";
   std::vector<double> values;          // One for each round.
   std::vector<double> in_plain_reads;  // Of times only.
@@ -89,34 +101,40 @@ double Median(std::vector<double> values) {
   return values[values.size() / 2];
 }
 
-std::vector<Figure> Measure(School& school) {
+constexpr const char* kSqliteFigure = "SQLite: one GROUP BY over the marks, with a covering index";
+constexpr const char* kOpenFigure = "Journal: open, from the chosen file to the painted list";
+constexpr const char* kOpenAndReportFigure = "Journal: open, and then the school report";
+
+// The open and the school report are taken as a user takes them: one after the other, in a program
+// that has just started.
+std::vector<Figure> Measure(School& school, Extent extent) {
   Sqlite sqlite(school);
   std::vector<Figure> figures = {{"Journal: plain read of its file"},
-                                 {"SQLite: one GROUP BY over the marks, with a covering index"},
-                                 {"Journal: open"},
-                                 {"School report: open"},
-                                 {"Journal: open, and the school report"},
-                                 {"Teacher report: open"},
-                                 {"Methodical forms: open"},
-                                 {"Peak memory with the school report", "MB"}};
+                                 {kSqliteFigure},
+                                 {kOpenFigure},
+                                 {"School report: open, on the journal just opened"},
+                                 {kOpenAndReportFigure}};
+  if (extent == Extent::kAll) {
+    figures.insert(figures.end(), {{"Teacher report: open"},
+                                   {"Methodical forms: open"},
+                                   {"Peak memory with the school report", "MB"}});
+  }
   for (int round = 0; round < kRounds; ++round) {
     const double plain_read = TimePlainRead(school);
     const double query = sqlite.Time();
     const double open = TimeOpen(school);
-    const double school_report = TimeSchoolReport(school);
-    const std::array times = {plain_read,
-                              query,
-                              open,
-                              school_report,
-                              open + school_report,
-                              TimeTeacherReport(school),
-                              TimeForms(school)};
+    const double school_report = TimeSchoolReportOfOpenJournal(school);
+    std::vector<double> times = {plain_read, query, open, school_report, open + school_report};
+    if (extent == Extent::kAll) {
+      times.push_back(TimeTeacherReport(school));
+      times.push_back(TimeForms(school));
+      figures.back().values.push_back(MeasurePeakMemory(school));
+    }
     for (size_t index = 0; index < times.size(); ++index) {
       figures[index].values.push_back(times[index]);
       figures[index].in_plain_reads.push_back(times[index] / plain_read);
       figures[index].in_sqlite.push_back(times[index] / query);
     }
-    figures.back().values.push_back(MeasurePeakMemory(school));
     if (testing::Test::HasFailure()) throw std::runtime_error("A measurement has gone wrong");
   }
   return figures;
@@ -124,6 +142,94 @@ std::vector<Figure> Measure(School& school) {
 
 QString Text(double figure, int decimals, const QString& unit = {}) {
   return figure == 0 ? QString() : QString::number(figure, 'f', decimals) + unit;
+}
+
+void PrintRow(const QStringList& cells) {
+  std::cout << "| " << cells.join(" | ").toStdString() << " |" << std::endl;
+}
+
+QString SizeName(int schools, int records) {
+  return QString("%1 %2, %3 records")
+      .arg(schools)
+      .arg(schools == 1 ? "school" : "schools")
+      .arg(QLocale(QLocale::English).toString(records));
+}
+
+// The processors that this process may run on, in their order.
+std::vector<int> AllowedProcessors() {
+  cpu_set_t set;
+  CPU_ZERO(&set);
+  if (sched_getaffinity(0, sizeof(set), &set) != 0) throw std::runtime_error("No affinity");
+  std::vector<int> processors;
+  for (int processor = 0; processor < CPU_SETSIZE; ++processor) {
+    if (CPU_ISSET(processor, &set)) processors.push_back(processor);
+  }
+  return processors;
+}
+
+// The three figures of the load average, over 1, 5 and 15 minutes.
+QString LoadAverage() {
+  QFile file("/proc/loadavg");
+  if (!file.open(QIODevice::ReadOnly)) throw std::runtime_error("No load average");
+  return QString::fromLatin1(file.readAll()).split(' ').mid(0, 3).join(", ");
+}
+
+// What the short table shows of each number of schools.
+struct TableRow {
+  const char* figure;
+  const char* label;
+};
+constexpr std::array kTableRows = {
+    TableRow{kSqliteFigure, "SQLite's own time"},
+    TableRow{kOpenFigure, "Open, from the chosen file to the painted journal"},
+    TableRow{kOpenAndReportFigure, "Open, and then the school report"}};
+
+// Each line: the number of schools, the figure's name, its median and its median in SQLite.
+using RoundsFigures = std::map<std::pair<int, QString>, std::pair<double, double>>;
+
+// Runs the rounds in a process of its own that may use only the first `count` processors.
+RoundsFigures RunRoundsOn(const std::vector<int>& processors, size_t count) {
+  QProcess process;
+  process.setProcessChannelMode(QProcess::ForwardedErrorChannel);
+  process.setChildProcessModifier([&] {
+    cpu_set_t set;
+    CPU_ZERO(&set);
+    for (size_t index = 0; index < count; ++index) CPU_SET(processors[index], &set);
+    if (sched_setaffinity(0, sizeof(set), &set) != 0) _exit(EXIT_FAILURE);
+  });
+  // On the screen of this process, which the platform's option has already been taken out for.
+  process.start(
+      QApplication::applicationFilePath(),
+      {"-platform", QString("offscreen:configfile=%1/screen.json").arg(KERON_BENCH_SOURCE_DIR),
+       kRoundsOption});
+  if (!process.waitForFinished(-1) || process.exitCode() != 0) {
+    std::cerr << process.readAllStandardOutput().toStdString();
+    throw std::runtime_error("The rounds have gone wrong");
+  }
+  RoundsFigures figures;
+  for (const QByteArray& line : process.readAllStandardOutput().split('\n')) {
+    const QStringList cells = QString::fromUtf8(line).split('\t');
+    if (cells.size() != 5 || cells.front() != kFigureLine) continue;
+    figures[{cells[1].toInt(), cells[2]}] = {cells[3].toDouble(), cells[4].toDouble()};
+  }
+  for (const int schools : kSchoolCounts) {
+    for (const TableRow& row : kTableRows) {
+      if (!figures.contains({schools, row.figure})) throw std::runtime_error("A figure is missing");
+    }
+  }
+  return figures;
+}
+
+QString ProcessorsName(size_t count, size_t all) {
+  if (count == all) return QString("All %1 processors").arg(count);
+  return QString("%1 processor%2").arg(count).arg(count == 1 ? "" : "s");
+}
+
+// SQLite's own time, or a ratio to it with the time beside.
+QString TableCell(const RoundsFigures& figures, int schools, const char* figure) {
+  const auto [time, in_sqlite] = figures.at({schools, figure});
+  if (figure == kSqliteFigure) return Text(time, 1, " ms");
+  return Text(in_sqlite, 2, "x") + " (" + Text(time, 1, " ms") + ")";
 }
 
 }  // namespace
@@ -134,17 +240,10 @@ void CompareWithBaselines() {
   for (const int count : kSchoolCounts) {
     School school(School::kMostRecords, count);
     const double megabytes = QFileInfo(school.Path(kSampleJournal)).size() / 1e6;
-    sizes << QString("%1 %2, %3 records, %4 MB")
-                 .arg(count)
-                 .arg(count == 1 ? "school" : "schools")
-                 .arg(school.records())
-                 .arg(megabytes, 0, 'f', 0);
-    by_size.push_back(Measure(school));
+    sizes << SizeName(count, school.records()) + QString(", %1 MB").arg(megabytes, 0, 'f', 0);
+    by_size.push_back(Measure(school, Extent::kAll));
   }
 
-  const auto print_row = [](const QStringList& cells) {
-    std::cout << "| " << cells.join(" | ").toStdString() << " |" << std::endl;
-  };
   QStringList header = {QString("Median of %1 rounds").arg(kRounds)};
   QStringList rule = {"---"};
   for (const QString& size : sizes) {
@@ -154,8 +253,8 @@ void CompareWithBaselines() {
          << "---:"
          << "---:";
   }
-  print_row(header);
-  print_row(rule);
+  PrintRow(header);
+  PrintRow(rule);
   for (size_t row = 0; row < by_size.front().size(); ++row) {
     QStringList cells = {by_size.front()[row].name};
     for (const std::vector<Figure>& figures : by_size) {
@@ -164,7 +263,56 @@ void CompareWithBaselines() {
             << Text(Median(figure.in_plain_reads), 2, "x")
             << Text(Median(figure.in_sqlite), 2, "x");
     }
-    print_row(cells);
+    PrintRow(cells);
+  }
+}
+
+bool IsRoundsProcess() { return QApplication::arguments().contains(kRoundsOption); }
+
+void RunRoundsProcess() {
+  for (const int count : kSchoolCounts) {
+    School school(School::kMostRecords, count);
+    for (const Figure& figure : Measure(school, Extent::kRatios)) {
+      std::cout << kFigureLine << '\t' << count << '\t' << figure.name.toStdString() << '\t'
+                << Median(figure.values) << '\t' << Median(figure.in_sqlite) << std::endl;
+    }
+  }
+}
+
+void CompareWithSqliteByProcessors() {
+  const std::vector<int> processors = AllowedProcessors();
+  std::vector<size_t> counts = {processors.size()};
+  for (const size_t fewer : {2, 1}) {
+    if (fewer < counts.back()) counts.push_back(fewer);
+  }
+
+  const QString load_at_start = LoadAverage();
+  std::vector<RoundsFigures> by_count;
+  for (const size_t count : counts) by_count.push_back(RunRoundsOn(processors, count));
+  const QString load_at_end = LoadAverage();
+
+  std::cout << "On " << processors.size() << " processors, with a load average (1, 5, 15 minutes)\n"
+            << "of " << load_at_start.toStdString() << " at the start and "
+            << load_at_end.toStdString() << " at the end:" << std::endl
+            << std::endl;
+  QStringList header = {QString("By turns, median of %1 rounds").arg(kRounds)};
+  QStringList rule = {"---"};
+  for (const size_t count : counts) {
+    header << ProcessorsName(count, processors.size());
+    rule << "---:";
+  }
+  PrintRow(header);
+  PrintRow(rule);
+  for (const int schools : kSchoolCounts) {
+    for (const TableRow& row : kTableRows) {
+      QStringList cells = {row.figure == kSqliteFigure
+                               ? SizeName(schools, schools * School::kMostRecords) + ": " +
+                                     row.label
+                               : row.label + QString(", in SQLite's time")};
+      for (const RoundsFigures& figures : by_count)
+        cells << TableCell(figures, schools, row.figure);
+      PrintRow(cells);
+    }
   }
 }
 

@@ -8,7 +8,8 @@ namespace keron {
 // With no program at all: what the system takes to hand over the journal's bytes.
 double TimePlainRead(School& school);
 
-// From the moment that the file dialog is accepted.
+// As a user sees "Відкрити": from the file chosen in its dialog to the journal's list painted and
+// the program idle.
 double TimeOpen(School& school);
 // Of the classes up to the sixth: a little over half of the records.
 double TimeFilteredOpen(School& school);

@@ -81,6 +81,10 @@ int main(int argc, char** argv) try {
     RunFreshProcess();
     return testing::Test::HasFailure() ? EXIT_FAILURE : EXIT_SUCCESS;
   }
+  if (IsRoundsProcess()) {
+    RunRoundsProcess();
+    return testing::Test::HasFailure() ? EXIT_FAILURE : EXIT_SUCCESS;
+  }
   const QString argument = QApplication::arguments().value(1);
   if (argument == "--baselines") {
     CompareWithBaselines();
@@ -88,6 +92,10 @@ int main(int argc, char** argv) try {
   }
   if (argument == "--commits") {
     return CompareCommits() && !testing::Test::HasFailure() ? EXIT_SUCCESS : EXIT_FAILURE;
+  }
+  if (argument == "--table") {
+    CompareWithSqliteByProcessors();
+    return EXIT_SUCCESS;
   }
   return RunBenchmark(argument) ? EXIT_SUCCESS : EXIT_FAILURE;
 } catch (const std::exception& failure) {

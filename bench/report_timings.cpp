@@ -32,8 +32,8 @@ double InReport(const School& school, const QString& button, const Work& work) {
   return time;
 }
 
-double TimeModalReport(School& school, const QString& button, int rows) {
-  school.Reopen();
+// On the journal that is open.
+double TimeModalReportOfOpenJournal(const School& school, const QString& button, int rows) {
   Stopwatch stopwatch;
   return InReport(school, button, [&](QWidget& report) {
     EXPECT_GE(RowsShown(report), rows);
@@ -80,7 +80,12 @@ QWidget& OpenForms(School& school) {
 }  // namespace
 
 double TimeSchoolReport(School& school) {
-  return TimeModalReport(school, kSchoolReport, School::kPupils);
+  school.Reopen();
+  return TimeSchoolReportOfOpenJournal(school);
+}
+
+double TimeSchoolReportOfOpenJournal(const School& school) {
+  return TimeModalReportOfOpenJournal(school, kSchoolReport, School::kPupils);
 }
 
 double TimeSlowestSchoolTab(School& school) {
@@ -124,7 +129,8 @@ double TimeSlowestSchoolExport(School& school) {
 }
 
 double TimeTeacherReport(School& school) {
-  return TimeModalReport(school, kTeacherReport, School::kTeachers);
+  school.Reopen();
+  return TimeModalReportOfOpenJournal(school, kTeacherReport, School::kTeachers);
 }
 
 double TimeTeacherSort(School& school) {

@@ -6,6 +6,8 @@
 namespace keron {
 
 double TimeSchoolReport(School& school);
+// On the journal that is open, without a restart.
+double TimeSchoolReportOfOpenJournal(const School& school);
 double TimeSlowestSchoolTab(School& school);
 double TimeSlowestSchoolSort(School& school);
 double TimeSchoolRating(School& school);
