@@ -17,7 +17,7 @@
 namespace keron {
 namespace {
 
-constexpr int kRounds = 5;
+constexpr int kRounds = 7;
 constexpr std::array kSchoolCounts = {1, 10};
 
 // A process of Python's that holds the marks in SQLite and runs the query when asked.
@@ -105,14 +105,14 @@ constexpr const char* kSqliteFigure = "SQLite: one GROUP BY over the marks, with
 constexpr const char* kOpenFigure = "Journal: open, from the chosen file to the painted list";
 constexpr const char* kOpenAndReportFigure = "Journal: open, and then the school report";
 
-// The open and the school report are taken as a user takes them: one after the other, in a program
-// that has just started.
+// The open and the school report are taken as a user takes them: one after the other, in a process
+// of the program's that has just started.
 std::vector<Figure> Measure(School& school, Extent extent) {
   Sqlite sqlite(school);
   std::vector<Figure> figures = {{"Journal: plain read of its file"},
                                  {kSqliteFigure},
                                  {kOpenFigure},
-                                 {"School report: open, on the journal just opened"},
+                                 {"School report: open, after the open"},
                                  {kOpenAndReportFigure}};
   if (extent == Extent::kAll) {
     figures.insert(figures.end(), {{"Teacher report: open"},
@@ -122,13 +122,13 @@ std::vector<Figure> Measure(School& school, Extent extent) {
   for (int round = 0; round < kRounds; ++round) {
     const double plain_read = TimePlainRead(school);
     const double query = sqlite.Time();
-    const double open = TimeOpen(school);
-    const double school_report = TimeSchoolReportOfOpenJournal(school);
-    std::vector<double> times = {plain_read, query, open, school_report, open + school_report};
+    const FreshProcessFigures fresh = WatchFreshProcess(school);
+    std::vector<double> times = {plain_read, query, fresh.open, fresh.school_report,
+                                 fresh.open + fresh.school_report};
     if (extent == Extent::kAll) {
       times.push_back(TimeTeacherReport(school));
       times.push_back(TimeForms(school));
-      figures.back().values.push_back(MeasurePeakMemory(school));
+      figures.back().values.push_back(fresh.peak_memory);
     }
     for (size_t index = 0; index < times.size(); ++index) {
       figures[index].values.push_back(times[index]);

@@ -6,6 +6,7 @@
 #include <iostream>
 
 #include "base/files.h"
+#include "journal_timings.h"
 #include "stopwatch.h"
 
 namespace keron {
@@ -14,12 +15,15 @@ namespace {
 constexpr const char* kOption = "--fresh-process";
 constexpr const char* kPainted = "painted";
 
-struct Figures {
-  double start_up;
-  double peak_memory;
-};
+// Not getrusage, whose figure a process inherits from the one that started it.
+int PeakKilobytes() {
+  const QString status = *ReadWholeFile("/proc/self/status");
+  return status.section("VmHWM:", 1).section("kB", 0, 0).toInt();
+}
 
-Figures WatchFreshProcess(const School& school) {
+}  // namespace
+
+FreshProcessFigures WatchFreshProcess(const School& school) {
   QProcess process;
   process.setProcessChannelMode(QProcess::ForwardedErrorChannel);
   const Stopwatch stopwatch;
@@ -30,22 +34,18 @@ Figures WatchFreshProcess(const School& school) {
 
   QString word;
   int records = 0;
+  FreshProcessFigures figures{.start_up = start_up};
   double kilobytes = 0;
-  QTextStream(&process) >> word >> records >> kilobytes;
+  QTextStream(&process) >> word >> records >> figures.open >> figures.school_report >> kilobytes;
   EXPECT_EQ(process.exitCode(), 0);
   EXPECT_EQ(word, kPainted);
   EXPECT_EQ(records, school.records());
+  EXPECT_GT(figures.open, 0);
+  EXPECT_GT(figures.school_report, 0);
   EXPECT_GT(kilobytes, 0);
-  return {start_up, kilobytes * 1024 / 1e6};
+  figures.peak_memory = kilobytes * 1024 / 1e6;
+  return figures;
 }
-
-// Not getrusage, whose figure a process inherits from the one that started it.
-int PeakKilobytes() {
-  const QString status = *ReadWholeFile("/proc/self/status");
-  return status.section("VmHWM:", 1).section("kB", 0, 0).toInt();
-}
-
-}  // namespace
 
 double TimeStartUp(School& school) { return WatchFreshProcess(school).start_up; }
 
@@ -60,15 +60,13 @@ void RunFreshProcess() {
   Time(window, [&] { application.Start(); });
   std::cout << kPainted << std::endl;
 
-  ModalAnswers answers;
-  answers.ExpectFileDialog({root.filePath(kSampleJournal)});
-  Time(window, [&] { ChooseMenuItem(window, "Файл", "Відкрити"); });
-  std::cout << Find<Grid>(window)->shape().rows - 3 << std::endl;
+  const double open = TimeOpenThroughDialog(window, root.filePath(kSampleJournal));
+  std::cout << Find<Grid>(window)->shape().rows - 3 << ' ' << open << std::endl;
 
+  ModalAnswers answers;
   Stopwatch stopwatch;
   answers.Expect([&](QWidget& report) {
-    stopwatch.UntilPainted(report);
-    std::cout << PeakKilobytes() << std::endl;
+    std::cout << stopwatch.UntilPainted(report) << ' ' << PeakKilobytes() << std::endl;
     report.close();
   });
   Click(window, "Табель успішності школи");

@@ -5,10 +5,17 @@
 
 namespace keron {
 
-// Milliseconds from the start of the process to its painted main window.
-double TimeStartUp(School& school);
+// A user's first minute in the program: it starts, the journal is opened through the dialog of
+// "Відкрити", and the school report is shown.
+struct FreshProcessFigures {
+  double start_up;       // Milliseconds from the start of the process to its painted main window.
+  double open;           // Milliseconds from the chosen file to the painted journal.
+  double school_report;  // Milliseconds from the click to the painted report.
+  double peak_memory;    // Megabytes resident at the most, until the report is shown.
+};
+FreshProcessFigures WatchFreshProcess(const School& school);
 
-// Megabytes resident at the most, until the journal is open and the school report is shown.
+double TimeStartUp(School& school);
 double MeasurePeakMemory(School& school);
 
 // The other end: whether this is such a process, and all that it then does.

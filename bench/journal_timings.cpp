@@ -18,21 +18,25 @@ double TimeMenuItem(const School& school, const QString& menu, const QString& it
 }
 
 double TimeOpenCommand(const School& school, int expected_records) {
-  std::optional<Stopwatch> stopwatch;
-  {
-    ModalAnswers answers;
-    answers.Expect([&](QWidget& dialog) {
-      stopwatch.emplace();
-      ChooseFiles(dialog, {school.Path(kSampleJournal)});
-    });
-    school.Choose("Файл", "Відкрити");
-  }
-  const double time = stopwatch.value().UntilPainted(school.window());
+  const double time = TimeOpenThroughDialog(school.window(), school.Path(kSampleJournal));
   EXPECT_EQ(school.RecordCount(), expected_records);
   return time;
 }
 
 }  // namespace
+
+double TimeOpenThroughDialog(const QWidget& window, const QString& path) {
+  std::optional<Stopwatch> stopwatch;
+  {
+    ModalAnswers answers;
+    answers.Expect([&](QWidget& dialog) {
+      stopwatch.emplace();
+      ChooseFiles(dialog, {path});
+    });
+    ChooseMenuItem(window, "Файл", "Відкрити");
+  }
+  return stopwatch.value().UntilPainted(window);
+}
 
 double TimePlainRead(School& school) {
   QByteArray buffer(256 * 1024, Qt::Uninitialized);

@@ -11,6 +11,8 @@ double TimePlainRead(School& school);
 // As a user sees "Відкрити": from the file chosen in its dialog to the journal's list painted and
 // the program idle.
 double TimeOpen(School& school);
+// The same in that window, whatever the program: the list painted, not the records counted.
+double TimeOpenThroughDialog(const QWidget& window, const QString& path);
 // Of the classes up to the sixth: a little over half of the records.
 double TimeFilteredOpen(School& school);
 

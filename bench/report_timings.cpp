@@ -32,8 +32,8 @@ double InReport(const School& school, const QString& button, const Work& work) {
   return time;
 }
 
-// On the journal that is open.
-double TimeModalReportOfOpenJournal(const School& school, const QString& button, int rows) {
+double TimeModalReport(School& school, const QString& button, int rows) {
+  school.Reopen();
   Stopwatch stopwatch;
   return InReport(school, button, [&](QWidget& report) {
     EXPECT_GE(RowsShown(report), rows);
@@ -80,12 +80,7 @@ QWidget& OpenForms(School& school) {
 }  // namespace
 
 double TimeSchoolReport(School& school) {
-  school.Reopen();
-  return TimeSchoolReportOfOpenJournal(school);
-}
-
-double TimeSchoolReportOfOpenJournal(const School& school) {
-  return TimeModalReportOfOpenJournal(school, kSchoolReport, School::kPupils);
+  return TimeModalReport(school, kSchoolReport, School::kPupils);
 }
 
 double TimeSlowestSchoolTab(School& school) {
@@ -129,8 +124,7 @@ double TimeSlowestSchoolExport(School& school) {
 }
 
 double TimeTeacherReport(School& school) {
-  school.Reopen();
-  return TimeModalReportOfOpenJournal(school, kTeacherReport, School::kTeachers);
+  return TimeModalReport(school, kTeacherReport, School::kTeachers);
 }
 
 double TimeTeacherSort(School& school) {

@@ -6,8 +6,6 @@
 namespace keron {
 
 double TimeSchoolReport(School& school);
-// On the journal that is open, without a restart.
-double TimeSchoolReportOfOpenJournal(const School& school);
 double TimeSlowestSchoolTab(School& school);
 double TimeSlowestSchoolSort(School& school);
 double TimeSchoolRating(School& school);
