@@ -221,7 +221,7 @@ RoundsFigures RunRoundsOn(const std::vector<int>& processors, size_t count) {
 }
 
 QString ProcessorsName(size_t count, size_t all) {
-  if (count == all) return QString("All %1 processors").arg(count);
+  if (count == all && all > 1) return QString("All %1 processors").arg(count);
   return QString("%1 processor%2").arg(count).arg(count == 1 ? "" : "s");
 }
 
@@ -309,8 +309,9 @@ void CompareWithSqliteByProcessors() {
                                ? SizeName(schools, schools * School::kMostRecords) + ": " +
                                      row.label
                                : row.label + QString(", in SQLite's time")};
-      for (const RoundsFigures& figures : by_count)
+      for (const RoundsFigures& figures : by_count) {
         cells << TableCell(figures, schools, row.figure);
+      }
       PrintRow(cells);
     }
   }
