@@ -2,7 +2,9 @@
 
 #include <QAbstractEventDispatcher>
 #include <QApplication>
+#include <QEventLoop>
 #include <QScrollBar>
+#include <QTimer>
 
 #include "support/grids.h"
 
@@ -24,6 +26,12 @@ void WaitUntil(const std::function<bool()>& is_done) {
     if (!patience.isActive()) throw std::runtime_error("The awaited result never came");
     QApplication::processEvents(QEventLoop::WaitForMoreEvents);
   }
+}
+
+void WaitFor(std::chrono::milliseconds time) {
+  QEventLoop loop;
+  QTimer::singleShot(time, &loop, &QEventLoop::quit);
+  loop.exec();
 }
 
 Stopwatch::Stopwatch() {

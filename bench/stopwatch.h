@@ -4,12 +4,15 @@
 #include <QElapsedTimer>
 #include <QSet>
 #include <QWidget>
+#include <chrono>
 #include <functional>
 
 namespace keron {
 
 // Runs the event loop until `is_done`. Throws if that takes half a minute.
 void WaitUntil(const std::function<bool()>& is_done);
+// Runs the event loop for so long, as a program does while its user reads the screen.
+void WaitFor(std::chrono::milliseconds time);
 
 class Stopwatch : public QObject {
  public:
