@@ -10,6 +10,7 @@
 #include <sched.h>
 #include <unistd.h>
 
+#include "commit_comparison.h"
 #include "fresh_process.h"
 #include "journal_timings.h"
 #include "report_timings.h"
@@ -104,6 +105,8 @@ double Median(std::vector<double> values) {
 constexpr const char* kSqliteFigure = "SQLite: one GROUP BY over the marks, with a covering index";
 constexpr const char* kOpenFigure = "Journal: open, from the chosen file to the painted list";
 constexpr const char* kOpenAndReportFigure = "Journal: open, and then the school report";
+constexpr const char* kCommitFigure = "Journal: commit a record into ten schools' year";
+constexpr int kCommitSchools = 10;
 
 // The open and the school report are taken as a user takes them: one after the other, in a process
 // of the program's that has just started.
@@ -217,6 +220,9 @@ RoundsFigures RunRoundsOn(const std::vector<int>& processors, size_t count) {
       if (!figures.contains({schools, row.figure})) throw std::runtime_error("A figure is missing");
     }
   }
+  if (!figures.contains({kCommitSchools, kCommitFigure})) {
+    throw std::runtime_error("The commits' figure is missing");
+  }
   return figures;
 }
 
@@ -225,11 +231,11 @@ QString ProcessorsName(size_t count, size_t all) {
   return QString("%1 processor%2").arg(count).arg(count == 1 ? "" : "s");
 }
 
-// SQLite's own time, or a ratio to it with the time beside.
+// SQLite's own time, or a ratio with the time beside.
 QString TableCell(const RoundsFigures& figures, int schools, const char* figure) {
-  const auto [time, in_sqlite] = figures.at({schools, figure});
+  const auto [time, ratio] = figures.at({schools, figure});
   if (figure == kSqliteFigure) return Text(time, 1, " ms");
-  return Text(in_sqlite, 2, "x") + " (" + Text(time, 1, " ms") + ")";
+  return Text(ratio, 2, "x") + " (" + Text(time, 1, " ms") + ")";
 }
 
 }  // namespace
@@ -270,13 +276,18 @@ void CompareWithBaselines() {
 bool IsRoundsProcess() { return QApplication::arguments().contains(kRoundsOption); }
 
 void RunRoundsProcess() {
+  const auto print = [](int schools, const QString& name, double time, double ratio) {
+    std::cout << kFigureLine << '\t' << schools << '\t' << name.toStdString() << '\t' << time
+              << '\t' << ratio << std::endl;
+  };
   for (const int count : kSchoolCounts) {
     School school(School::kMostRecords, count);
     for (const Figure& figure : Measure(school, Extent::kRatios)) {
-      std::cout << kFigureLine << '\t' << count << '\t' << figure.name.toStdString() << '\t'
-                << Median(figure.values) << '\t' << Median(figure.in_sqlite) << std::endl;
+      print(count, figure.name, Median(figure.values), Median(figure.in_sqlite));
     }
   }
+  const CommitRounds commits = MeasureCommits();
+  print(kCommitSchools, kCommitFigure, Median(commits.large_times), Median(commits.ratios));
 }
 
 void CompareWithSqliteByProcessors() {
@@ -315,6 +326,12 @@ void CompareWithSqliteByProcessors() {
       PrintRow(cells);
     }
   }
+  QStringList cells = {QString("Commit a record into ten schools' year, in commits into %1 records")
+                           .arg(QLocale(QLocale::English).toString(School::kMostRecords / 10))};
+  for (const RoundsFigures& figures : by_count) {
+    cells << TableCell(figures, kCommitSchools, kCommitFigure);
+  }
+  PrintRow(cells);
 }
 
 }  // namespace keron

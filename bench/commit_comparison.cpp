@@ -37,22 +37,27 @@ double Median(std::vector<double> values) {
 
 }  // namespace
 
-bool CompareCommits() {
+CommitRounds MeasureCommits() {
   School small(School::kMostRecords / 10);
   School large(School::kMostRecords, 10);
-  std::vector<double> small_times, large_times, ratios, small_processor, large_processor,
-      processor_ratios;
+  CommitRounds rounds{.small_records = small.records(), .large_records = large.records()};
   for (int round = 0; round < kRounds; ++round) {
     const Commit few = TimeOneCommit(small);
     const Commit many = TimeOneCommit(large);
-    small_times.push_back(few.time);
-    large_times.push_back(many.time);
-    ratios.push_back(many.time / few.time);
-    small_processor.push_back(few.processor_time);
-    large_processor.push_back(many.processor_time);
-    processor_ratios.push_back(many.processor_time / few.processor_time);
+    rounds.small_times.push_back(few.time);
+    rounds.large_times.push_back(many.time);
+    rounds.ratios.push_back(many.time / few.time);
+    rounds.small_processor.push_back(few.processor_time);
+    rounds.large_processor.push_back(many.processor_time);
+    rounds.processor_ratios.push_back(many.processor_time / few.processor_time);
   }
+  return rounds;
+}
 
+bool CompareCommits() {
+  const CommitRounds rounds = MeasureCommits();
+  const auto& [small_records, large_records, small_times, large_times, ratios, small_processor,
+               large_processor, processor_ratios] = rounds;
   const auto print_row = [](const QStringList& cells) {
     std::cout << "| " << cells.join(" | ").toStdString() << " |" << std::endl;
   };
@@ -60,9 +65,9 @@ bool CompareCommits() {
     return QString::number(Median(values), 'f', 2) + unit;
   };
   print_row({QString("Commit a record, median of %1 rounds").arg(kRounds),
-             QString("%1 records").arg(small.records()),
-             QString("%1 schools, %2 records").arg(large.schools()).arg(large.records()), "Ratio",
-             "Least ratio", "Greatest ratio"});
+             QString("%1 records").arg(small_records),
+             QString("10 schools, %1 records").arg(large_records), "Ratio", "Least ratio",
+             "Greatest ratio"});
   print_row({"---", "---:", "---:", "---:", "---:", "---:"});
   print_row({"Until painted", text(small_times, " ms"), text(large_times, " ms"), text(ratios, "x"),
              QString::number(std::ranges::min(ratios), 'f', 2) + "x",
