@@ -40,7 +40,9 @@ double Median(std::vector<double> values) {
 CommitRounds MeasureCommits() {
   School small(School::kMostRecords / 10);
   School large(School::kMostRecords, 10);
-  CommitRounds rounds{.small_records = small.records(), .large_records = large.records()};
+  CommitRounds rounds{.small_records = small.records(),
+                      .large_schools = large.schools(),
+                      .large_records = large.records()};
   for (int round = 0; round < kRounds; ++round) {
     const Commit few = TimeOneCommit(small);
     const Commit many = TimeOneCommit(large);
@@ -56,8 +58,8 @@ CommitRounds MeasureCommits() {
 
 bool CompareCommits() {
   const CommitRounds rounds = MeasureCommits();
-  const auto& [small_records, large_records, small_times, large_times, ratios, small_processor,
-               large_processor, processor_ratios] = rounds;
+  const auto& [small_records, large_schools, large_records, small_times, large_times, ratios,
+               small_processor, large_processor, processor_ratios] = rounds;
   const auto print_row = [](const QStringList& cells) {
     std::cout << "| " << cells.join(" | ").toStdString() << " |" << std::endl;
   };
@@ -66,8 +68,8 @@ bool CompareCommits() {
   };
   print_row({QString("Commit a record, median of %1 rounds").arg(kRounds),
              QString("%1 records").arg(small_records),
-             QString("10 schools, %1 records").arg(large_records), "Ratio", "Least ratio",
-             "Greatest ratio"});
+             QString("%1 schools, %2 records").arg(large_schools).arg(large_records), "Ratio",
+             "Least ratio", "Greatest ratio"});
   print_row({"---", "---:", "---:", "---:", "---:", "---:"});
   print_row({"Until painted", text(small_times, " ms"), text(large_times, " ms"), text(ratios, "x"),
              QString::number(std::ranges::min(ratios), 'f', 2) + "x",

@@ -8,9 +8,11 @@ namespace keron {
 // A commit into ten schools' year may take at most this many times one into a small journal.
 inline constexpr double kMostCommitRatio = 2;
 
-// Each figure of each round, in milliseconds.
+// The size of each journal, and each figure of each round: times and processor times in
+// milliseconds, and their ratios.
 struct CommitRounds {
   int small_records;
+  int large_schools;
   int large_records;
   std::vector<double> small_times;
   std::vector<double> large_times;
