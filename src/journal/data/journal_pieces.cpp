@@ -250,7 +250,6 @@ struct Stretch {
   bool is_cut_short = false;
   std::vector<ReadRecord> records;
   std::vector<NameToKeep*> pupils;  // Of its sound records, one after the other.
-  int maker = 0;                    // Whose pools `pupils` point into.
 };
 
 // Goes from record to record, from the stretch's start or, when it is to guess, from its first
@@ -326,11 +325,9 @@ bool ReadRecordsInPieces(QFile& file, const RecordFilter& accepts,
   const FileReader reader(file);
   const qint64 file_size = file.size();
   // Each thread first makes its own texts, which costs it about as much as to read a few megabytes
-  // of the file: a thread pays for itself only with tens of them. The load runs beside the user's
-  // thread, which is busy meanwhile, so it takes no more threads than there are helpers: on two
-  // processors, one.
+  // of the file: a thread pays for itself only with tens of them. The user's thread loads too.
   constexpr qint64 kBytesForEachThread = 40 * 1024 * 1024;
-  const int most = std::max(HelperThreads(), 1);
+  const int most = HelperThreads() + 1;
   const int wanted =
       helpers ? *helpers + 1
               : static_cast<int>(std::clamp<qint64>(file_size / kBytesForEachThread, 1, most));
@@ -345,7 +342,6 @@ bool ReadRecordsInPieces(QFile& file, const RecordFilter& accepts,
       [&](int thread) {
         FileBytes bytes(reader, file_size);
         for (size_t index = next_stretch++; index < stretches.size(); index = next_stretch++) {
-          stretches[index].maker = thread;
           ReadStretch(stretches[index], index > 0, bytes, file_size, makers[thread]);
         }
       },
@@ -367,16 +363,12 @@ bool ReadRecordsInPieces(QFile& file, const RecordFilter& accepts,
   }
   stretches.resize(taken);  // The file cannot be read on to those after.
 
-  // Each thread's pools are its own.
-  ForEachInParallel(
-      threads,
-      [&](int thread) {
-        for (Stretch& stretch : stretches) {
-          if (stretch.maker == thread) KeepNames(stretch);
-        }
-      },
-      threads - 1);
-  for (Stretch& stretch : stretches) store(stretch.records);
+  // The helpers are done with their pools. A name is kept once for each pool that met it, and then
+  // copied, which is quicker on one thread than the start of more.
+  for (Stretch& stretch : stretches) {
+    KeepNames(stretch);
+    store(stretch.records);
+  }
   return position == file_size && !is_cut_short;
 }
 

@@ -4,7 +4,6 @@
 #include <QFileDialog>
 
 #include "base/files.h"
-#include "base/parallel.h"
 #include "base/version.h"
 #include "journal/data/school_years.h"
 #include "ui/messages.h"
@@ -63,8 +62,7 @@ void FileCommands::New() {
 void FileCommands::OpenJournalFiles() {
   if (!ConfirmDroppingChanges()) return;
   emit Opening();
-  QStringList paths;
-  std::unique_ptr<QFileDialog> dialog = ChooseFilesToOpen("Відкрити", paths);
+  const QStringList paths = AskFilesToOpen("Відкрити");
   if (paths.isEmpty()) return;
 
   const WaitCursor wait;
@@ -73,9 +71,7 @@ void FileCommands::OpenJournalFiles() {
   document_.ClearJournal();
   const FileVersion as_read = FileVersion::Of(paths.first());
   Journal loaded;
-  QStringList problems;
-  RunSideBySide([&] { problems = LoadJournalFiles(paths, loaded, std::ref(filter)); },
-                [&] { dialog.reset(); });
+  const QStringList problems = LoadJournalFiles(paths, loaded, std::ref(filter));
   document_.Open(std::move(loaded));
   was_opened_ = true;
   was_saved_as_ = false;
@@ -158,18 +154,13 @@ bool FileCommands::ConfirmDroppingChanges() {
   return answer == Answer::kYes ? SaveJournal() : answer == Answer::kNo;
 }
 
-std::unique_ptr<QFileDialog> FileCommands::ChooseFilesToOpen(const QString& title,
-                                                             QStringList& paths) {
-  auto dialog = std::make_unique<QFileDialog>(window_, title, data_.YearPath(), kFileFilter);
-  dialog->setFileMode(QFileDialog::ExistingFiles);
-  paths = dialog->exec() == QDialog::Accepted ? dialog->selectedFiles() : QStringList();
-  return dialog;
-}
-
+// A file dialog stores its settings as it is destroyed and waits until the disk has them. The
+// files just chosen would wait for that too, so the dialog is let go only as the next one comes.
 QStringList FileCommands::AskFilesToOpen(const QString& title) {
-  QStringList paths;
-  ChooseFilesToOpen(title, paths);
-  return paths;
+  delete last_dialog_;
+  last_dialog_ = new QFileDialog(window_, title, data_.YearPath(), kFileFilter);
+  last_dialog_->setFileMode(QFileDialog::ExistingFiles);
+  return last_dialog_->exec() == QDialog::Accepted ? last_dialog_->selectedFiles() : QStringList();
 }
 
 // A year that this data folder does not have would leave the user without lists, and so without
