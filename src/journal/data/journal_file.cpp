@@ -47,7 +47,11 @@ class JournalReader {
   // Returns false when the rest of the file cannot be reached.
   bool ReadAll(const RecordFilter& accepts, std::optional<int> helpers) {
     const bool reached_end = ReadRecordsInPieces(
-        file_, accepts, [this](std::vector<ReadRecord>& records) { StoreAll(records); }, helpers);
+        file_, accepts,
+        [this](std::vector<ReadRecord>& records, bool of_one_thread) {
+          StoreAll(records, of_one_thread);
+        },
+        helpers);
     journal_.reserve(journal_.size() + new_records_.size() + kRoomForNewRecords);
     for (Record* record : new_records_) journal_.push_back(std::move(*record));
     return reached_end;
@@ -56,12 +60,12 @@ class JournalReader {
   int damaged_records() const { return damaged_records_; }
 
  private:
-  void StoreAll(std::vector<ReadRecord>& records) {
+  void StoreAll(std::vector<ReadRecord>& records, bool of_one_thread) {
     const size_t known = new_records_.size();
     for (ReadRecord& read : records) {
       if (read.is_refused) continue;
       if (read.is_sound) {
-        ShareTexts(read.record);
+        if (!of_one_thread) ShareTexts(read.record);
         Store(read.record, read.monitoring_hash);
       } else {
         ++damaged_records_;
@@ -71,7 +75,7 @@ class JournalReader {
     if (new_records_.size() > known) pieces_.push_back(std::move(records));
   }
 
-  // The helpers each have their own copy of a text. The fields of a record that they make get
+  // The threads that make records each have their own copy of a text. The fields of a record get
   // the one copy that the load keeps, so that the reports that go by them compare texts that are
   // one. The pupils' names are kept once for the whole program already.
   void ShareTexts(Record& record) {

@@ -320,7 +320,7 @@ size_t MonitoringHash(const Record& record) {
 // stretch begins its records where those before end, as it does in a sound file; where it does
 // not, its records are made again here, from there.
 bool ReadRecordsInPieces(QFile& file, const RecordFilter& accepts,
-                         const std::function<void(std::vector<ReadRecord>&)>& store,
+                         const std::function<void(std::vector<ReadRecord>&, bool)>& store,
                          std::optional<int> helpers) {
   const FileReader reader(file);
   const qint64 file_size = file.size();
@@ -367,7 +367,7 @@ bool ReadRecordsInPieces(QFile& file, const RecordFilter& accepts,
   // copied, which is quicker on one thread than the start of more.
   for (Stretch& stretch : stretches) {
     KeepNames(stretch);
-    store(stretch.records);
+    store(stretch.records, threads == 1);
   }
   return position == file_size && !is_cut_short;
 }

@@ -23,10 +23,11 @@ struct ReadRecord {
 
 // Makes the file's records on this thread and `helpers` more, or as many as the file's size is
 // worth, which ask `accepts` at the same time; then hands them to `store` on this thread, in the
-// file's order, a part of the file at a time. Returns whether every byte of the file was in a
+// file's order, a part of the file at a time, and tells it whether they were all made by one
+// thread, which gives each text of theirs one copy. Returns whether every byte of the file was in a
 // record that was read.
 bool ReadRecordsInPieces(QFile& file, const RecordFilter& accepts,
-                         const std::function<void(std::vector<ReadRecord>&)>& store,
+                         const std::function<void(std::vector<ReadRecord>&, bool)>& store,
                          std::optional<int> helpers);
 
 }  // namespace keron
