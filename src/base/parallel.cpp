@@ -26,4 +26,9 @@ void ForEachInParallel(int count, const std::function<void(int index)>& work, in
   take_turns();
 }
 
+void RunSideBySide(const std::function<void()>& aside, const std::function<void()>& here) {
+  const std::jthread thread(aside);
+  here();
+}
+
 }  // namespace keron

@@ -15,4 +15,8 @@ int HelperThreads();
 void ForEachInParallel(int count, const std::function<void(int index)>& work,
                        int helpers = HelperThreads());
 
+// Calls `aside` on a thread of its own while `here` runs on this thread, and returns when both are
+// done. The two must not touch anything of the other's.
+void RunSideBySide(const std::function<void()>& aside, const std::function<void()>& here);
+
 }  // namespace keron

@@ -1,4 +1,3 @@
-#include <QFileDialog>
 #include <QRandomGenerator>
 #include <QTest>
 #include <numeric>
@@ -208,21 +207,6 @@ TEST_F(FileCommandsTest, OnlyAJournalOfOneOfOurYearsSwitchesTheYear) {
   ChooseWithFiles("Доповнити", {"2024-25/a.dbn"});
   EXPECT_FALSE(IsEnabled("Файл", "Новий"));
   EXPECT_TRUE(IsEnabled("Файл", "Зберегти, як")) << "Changes can be saved in any year";
-}
-
-// A dialog stays until the next one comes, so that an open does not wait for its teardown.
-TEST_F(FileCommandsTest, OneFileDialogIsKeptAtMost) {
-  for (const char* command : {"Відкрити", "Доповнити", "Вилучити", "Відкрити"}) {
-    ModalAnswers answers;
-    answers.Expect([&](QWidget& dialog) {
-      EXPECT_EQ(window().findChildren<QFileDialog*>().size(), 1) << command;
-      EXPECT_EQ(dialog.windowTitle(), command);
-      ChooseFiles(dialog, {});
-    });
-    Choose("Файл", command);
-  }
-  EXPECT_EQ(window().findChildren<QFileDialog*>().size(), 1);
-  EXPECT_EQ(RecordCount(), kSampleRecords);
 }
 
 // Two computers of a school with the journal of the shared folder open: the second has saved a

@@ -35,5 +35,20 @@ TEST(ForEachInParallel, UsesMoreThanOneThreadWhereTheComputerHasThem) {
   EXPECT_GT(threads.size(), 1u);
 }
 
+TEST(RunSideBySide, RunsTheOtherWorkOnAThreadOfItsOwnAndReturnsWhenBothAreDone) {
+  std::thread::id aside_thread;
+  bool aside_done = false, here_done = false;
+  RunSideBySide(
+      [&] {
+        std::this_thread::sleep_for(std::chrono::milliseconds(20));
+        aside_thread = std::this_thread::get_id();
+        aside_done = true;
+      },
+      [&] { here_done = true; });
+  EXPECT_TRUE(aside_done);
+  EXPECT_TRUE(here_done);
+  EXPECT_NE(aside_thread, std::this_thread::get_id());
+}
+
 }  // namespace
 }  // namespace keron

@@ -325,7 +325,9 @@ bool ReadRecordsInPieces(QFile& file, const RecordFilter& accepts,
   const FileReader reader(file);
   const qint64 file_size = file.size();
   // Each thread first makes its own texts, which costs it about as much as to read a few megabytes
-  // of the file: a thread pays for itself only with tens of them. The user's thread loads too.
+  // of the file: a thread pays for itself only with tens of them. A load runs beside the user's
+  // thread, which meanwhile mostly waits for the disk, so it may take one thread more than there
+  // are helpers.
   constexpr qint64 kBytesForEachThread = 40 * 1024 * 1024;
   const int most = HelperThreads() + 1;
   const int wanted =

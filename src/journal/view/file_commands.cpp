@@ -4,6 +4,7 @@
 #include <QFileDialog>
 
 #include "base/files.h"
+#include "base/parallel.h"
 #include "base/version.h"
 #include "journal/data/school_years.h"
 #include "ui/messages.h"
@@ -62,7 +63,8 @@ void FileCommands::New() {
 void FileCommands::OpenJournalFiles() {
   if (!ConfirmDroppingChanges()) return;
   emit Opening();
-  const QStringList paths = AskFilesToOpen("Відкрити");
+  QStringList paths;
+  std::unique_ptr<QFileDialog> dialog = ChooseFilesToOpen("Відкрити", paths);
   if (paths.isEmpty()) return;
 
   const WaitCursor wait;
@@ -71,7 +73,9 @@ void FileCommands::OpenJournalFiles() {
   document_.ClearJournal();
   const FileVersion as_read = FileVersion::Of(paths.first());
   Journal loaded;
-  const QStringList problems = LoadJournalFiles(paths, loaded, std::ref(filter));
+  QStringList problems;
+  RunSideBySide([&] { problems = LoadJournalFiles(paths, loaded, std::ref(filter)); },
+                [&] { dialog.reset(); });
   document_.Open(std::move(loaded));
   was_opened_ = true;
   was_saved_as_ = false;
@@ -154,13 +158,18 @@ bool FileCommands::ConfirmDroppingChanges() {
   return answer == Answer::kYes ? SaveJournal() : answer == Answer::kNo;
 }
 
-// A file dialog stores its settings as it is destroyed and waits until the disk has them. The
-// files just chosen would wait for that too, so the dialog is let go only as the next one comes.
+std::unique_ptr<QFileDialog> FileCommands::ChooseFilesToOpen(const QString& title,
+                                                             QStringList& paths) {
+  auto dialog = std::make_unique<QFileDialog>(window_, title, data_.YearPath(), kFileFilter);
+  dialog->setFileMode(QFileDialog::ExistingFiles);
+  paths = dialog->exec() == QDialog::Accepted ? dialog->selectedFiles() : QStringList();
+  return dialog;
+}
+
 QStringList FileCommands::AskFilesToOpen(const QString& title) {
-  delete last_dialog_;
-  last_dialog_ = new QFileDialog(window_, title, data_.YearPath(), kFileFilter);
-  last_dialog_->setFileMode(QFileDialog::ExistingFiles);
-  return last_dialog_->exec() == QDialog::Accepted ? last_dialog_->selectedFiles() : QStringList();
+  QStringList paths;
+  ChooseFilesToOpen(title, paths);
+  return paths;
 }
 
 // A year that this data folder does not have would leave the user without lists, and so without

@@ -2,8 +2,7 @@
 #pragma once
 
 #include <QObject>
-#include <QPointer>
-#include <functional>
+#include <memory>
 
 #include "journal/data/data_folder.h"
 #include "journal/data/journal_document.h"
@@ -53,6 +52,9 @@ class FileCommands : public QObject {
   void Closed();
 
  private:
+  // The dialog is kept for the caller to close: its teardown can wait on the system for a while,
+  // which an open spends loading the files.
+  std::unique_ptr<QFileDialog> ChooseFilesToOpen(const QString& title, QStringList& paths);
   QStringList AskFilesToOpen(const QString& title);
   QStringList SwitchYearFor(const QString& path);
   bool SaveTo(const QString& path);
@@ -61,7 +63,6 @@ class FileCommands : public QObject {
   DataFolder& data_;
   JournalDocument& document_;
   QWidget* window_;
-  QPointer<QFileDialog> last_dialog_;  // The window's child.
   CriteriaSource criteria_ = [] { return std::nullopt; };
   QString last_saved_path_;
   bool was_opened_ = false;    // Files are appended only to a journal that came from a file.
