@@ -157,6 +157,20 @@ TEST_F(LongJournalFileTest, TheFilterSeesEveryHeaderOnce) {
   EXPECT_TRUE(journal == Stored(saved_));
 }
 
+// Whichever thread made a record, its texts are the load's one copy of each.
+int MostCopiesOfAText(const Journal& journal) {
+  QHash<QString, QSet<const QChar*>> copies;
+  for (const Record& record : journal) {
+    for (const QString* text :
+         {&record.school, &record.subject, &record.teacher, &record.kind, &record.topic}) {
+      copies[*text].insert(text->constData());
+    }
+  }
+  qsizetype most = 0;
+  for (const QSet<const QChar*>& each : copies) most = std::max(most, each.size());
+  return static_cast<int>(most);
+}
+
 // However many threads read a file, in whatever parts, a load takes the same records in the same
 // order, puts each later copy of a monitoring in the place of the first, asks the filter the same,
 // says the same of the damage and stops where one thread stops.
@@ -209,6 +223,7 @@ TEST_F(JournalFileTest, AnyNumberOfHelpersLoadsTheSame) {
     ASSERT_TRUE(IsOk(ReplaceFile(path_, bytes)));
     const auto [alone, alone_message] = load(is_filtered, 0);
     EXPECT_GT(alone.size(), 300) << what;
+    EXPECT_EQ(MostCopiesOfAText(alone), 1) << what;
     for (const int helpers : {1, 2, 8, 14}) {
       const auto [journal, message] = load(is_filtered, helpers);
       EXPECT_EQ(message, alone_message) << what << ", " << helpers << " helpers";
@@ -217,6 +232,7 @@ TEST_F(JournalFileTest, AnyNumberOfHelpersLoadsTheSame) {
         ASSERT_TRUE(journal[index] == alone[index])
             << what << ", " << helpers << " helpers, record " << index;
       }
+      EXPECT_EQ(MostCopiesOfAText(journal), 1) << what << ", " << helpers << " helpers";
     }
   }
 }
