@@ -85,12 +85,17 @@ class LongJournalFileTest : public JournalFileTest {
   static constexpr int kRecordBytes = (1 + 2 * kPupils) * kBlock;
 
   LongJournalFileTest() {
+    int course = 0;
     for (int index = 0; index < kRecords; ++index) {
-      // In the second half, every fiftieth record is a later copy of one made 300 before.
-      const int monitoring = index >= 300 && index % 50 == 49 ? index - 300 : index;
+      // In the second half, every fiftieth record is a later copy of one made 300 before. The
+      // record after each of those that are copied is of the same course and day, of another
+      // kind: no copy, though it is found beside them.
+      const bool other_kind = index % 50 == 0 && index > 0;
+      if (!other_kind) course = index >= 300 && index % 50 == 49 ? index - 300 : index;
       Record& record = saved_.emplace_back(RecordWithMarks({}));
-      record.class_key = {5 + monitoring % 6, "Б"};
-      record.date = QDate(2025, 9, 1).addDays(monitoring / 6);
+      record.class_key = {5 + course % 6, "Б"};
+      record.date = QDate(2025, 9, 1).addDays(course / 6);
+      if (other_kind) record.kind = "Поточний";
       for (int pupil = 0; pupil < kPupils; ++pupil) {
         const QString name = QString("Учень %1-%2").arg(record.class_key.number).arg(pupil);
         record.marks.push_back({PupilName(name), 1 + (index + pupil) % 12});
@@ -118,7 +123,7 @@ class LongJournalFileTest : public JournalFileTest {
 TEST_F(LongJournalFileTest, LoadsAsRecordAfterRecord) {
   const Journal loaded = Load();
   EXPECT_TRUE(status_.ok());
-  ASSERT_EQ(loaded.size(), kRecords - 6);
+  ASSERT_EQ(loaded.size(), kRecords - 6 - 5);
   EXPECT_TRUE(loaded == Stored(saved_));
 }
 
