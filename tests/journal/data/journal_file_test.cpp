@@ -87,9 +87,9 @@ class LongJournalFileTest : public JournalFileTest {
   LongJournalFileTest() {
     int course = 0;
     for (int index = 0; index < kRecords; ++index) {
-      // In the second half, every fiftieth record is a later copy of one made 300 before. The
-      // record after each of those that are copied is of the same course and day, of another
-      // kind: no copy, though it is found beside them.
+      // In the second half, every fiftieth record is a later copy of one made 300 before. Each
+      // fiftieth record from the 50th on is of the course and day of the one before it, but of
+      // another kind: it is no copy, yet it looks the same to the index of duplicates.
       const bool other_kind = index % 50 == 0 && index > 0;
       if (!other_kind) course = index >= 300 && index % 50 == 49 ? index - 300 : index;
       Record& record = saved_.emplace_back(RecordWithMarks({}));
@@ -123,6 +123,8 @@ class LongJournalFileTest : public JournalFileTest {
 TEST_F(LongJournalFileTest, LoadsAsRecordAfterRecord) {
   const Journal loaded = Load();
   EXPECT_TRUE(status_.ok());
+  // Six later copies, and five records of another kind that follow copies and so copy those
+  // that followed the first records.
   ASSERT_EQ(loaded.size(), kRecords - 6 - 5);
   EXPECT_TRUE(loaded == Stored(saved_));
 }
